@@ -1,0 +1,28 @@
+#pragma once
+// The engine's one instance of each service. Engine initialisation installs
+// them and shutdown clears them; tests install their own (a recording device,
+// a cache over a temporary folder). Each accessor may return null.
+
+namespace KAD {
+
+struct KS_INPUT;
+class KIGraphicsDevice;
+class KCResourceCache;
+class KCSoundSystem;
+
+// Seconds since the previous update step, capped; written by the frame clock.
+extern float gFrameDelta;
+
+KS_INPUT* inputState();
+void setInputState(KS_INPUT* input);
+
+KIGraphicsDevice* graphicsDevice();
+void setGraphicsDevice(KIGraphicsDevice* device);
+
+KCResourceCache* resourceCache();
+void setResourceCache(KCResourceCache* cache);
+
+KCSoundSystem* soundSystem();
+void setSoundSystem(KCSoundSystem* sound);
+
+}  // namespace KAD

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds everything and runs every test: the unit and
+# integration tests under AddressSanitizer and UBSan, a short run of each fuzz
+# target, and a build of the play configuration with its benchmarks.
+# Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc)
+fuzz_seconds=${KAD_FUZZ_SECONDS:-5}
+
+echo "== test build (ASan + UBSan)"
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKAD_SANITIZE=ON -DKAD_WERROR=ON -DKAD_BENCH=OFF >/dev/null
+cmake --build build-test -j "$jobs"
+
+echo "== play build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAD_TESTS=OFF -DKAD_WERROR=ON >/dev/null
+cmake --build build -j "$jobs"
+
+echo "== fuzz build (clang, libFuzzer)"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKAD_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$jobs"
+
+echo "== fuzz targets, ${fuzz_seconds}s each"
+bash fuzz/run.sh build-fuzz "$fuzz_seconds"
+
+echo "== tests"
+cd build-test
+ctest --output-on-failure -j "$jobs"
