@@ -30,7 +30,7 @@ void KCProperty::setBool(bool value) {
 void KCProperty::setInt(std::int32_t value) {
     asBool = asInt = value;
     asFloat = static_cast<float>(value);
-    asString = intToText(value);
+    asString = propertyIntText(value);
     asVector = {};
     changed();
 }
@@ -38,7 +38,7 @@ void KCProperty::setInt(std::int32_t value) {
 void KCProperty::setUInt(std::uint32_t value) {
     asBool = asInt = static_cast<std::int32_t>(value);
     asFloat = static_cast<float>(static_cast<double>(value));
-    asString = intToText(value);
+    asString = propertyIntText(value);
     asVector = {};
     changed();
 }
@@ -46,17 +46,17 @@ void KCProperty::setUInt(std::uint32_t value) {
 void KCProperty::setFloat(float value) {
     asBool = asInt = truncateToInt(value);
     asFloat = value;
-    asString = floatToText(value);
+    asString = propertyFloatText(value);
     asVector = {};
     changed();
 }
 
 void KCProperty::setString(const std::string& value) {
-    asBool = textToBool(value);
-    asInt = textToInt(value);
-    asFloat = textToFloat(value);
+    asBool = propertyTextToBool(value);
+    asInt = propertyTextToInt(value);
+    asFloat = propertyTextToFloat(value);
     asString = value;
-    asVector = textToVector(value);
+    asVector = propertyTextToVector(value);
     changed();
 }
 

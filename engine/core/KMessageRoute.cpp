@@ -1,6 +1,6 @@
 #include "engine/core/KMessageRoute.h"
 
-#include "engine/core/KSplit.h"
+#include "engine/resources/KXmlValue.h"
 
 namespace KAD {
 
@@ -20,7 +20,7 @@ void routeWindowCommand(const std::vector<std::string>& words, KIWindowCommands*
 
 void routeMessage(const std::string& text, const KS_MESSAGE_TARGETS& targets) {
     if (text.empty()) return;
-    std::vector<std::string> words = split(text, "::");
+    std::vector<std::string> words = splitText(text, "::");
     if (words.empty()) return;
     if (words[0] == "gameplay") {
         if (targets.gameplay) targets.gameplay->receiveMessage({words.begin() + 1, words.end()});

@@ -1,6 +1,6 @@
 #include "engine/core/KPropertyText.h"
 
-#include "engine/core/KSplit.h"
+#include "engine/resources/KXmlValue.h"
 
 #include <cmath>
 #include <limits>
@@ -8,31 +8,31 @@
 
 namespace KAD {
 
-std::int32_t textToInt(const std::string& text) {
+std::int32_t propertyTextToInt(const std::string& text) {
     std::istringstream in(text);
     std::int32_t value = 0;
     in >> value;  // a failed read leaves 0; an overflow leaves the range end
     return value;
 }
 
-float textToFloat(const std::string& text) {
+float propertyTextToFloat(const std::string& text) {
     std::istringstream in(text);
     float value = 0;
     in >> value;
     return value;
 }
 
-std::int32_t textToBool(const std::string& text) { return textToInt(text) == 1 ? 1 : 0; }
+std::int32_t propertyTextToBool(const std::string& text) { return propertyTextToInt(text) == 1 ? 1 : 0; }
 
-KS_PROPERTY_VECTOR textToVector(const std::string& text) {
-    const std::vector<std::string> parts = split(text, " ");
+KS_PROPERTY_VECTOR propertyTextToVector(const std::string& text) {
+    const std::vector<std::string> parts = splitText(text, " ");
     if (parts.size() < 2) return {};
-    return {textToFloat(parts[0]), textToFloat(parts[1])};
+    return {propertyTextToFloat(parts[0]), propertyTextToFloat(parts[1])};
 }
 
-std::string intToText(std::int64_t value) { return std::to_string(value); }
+std::string propertyIntText(std::int64_t value) { return std::to_string(value); }
 
-std::string floatToText(double value) {
+std::string propertyFloatText(double value) {
     std::ostringstream out;
     out << value;
     return out.str();
