@@ -9,6 +9,9 @@ KS_INPUT* gInput = nullptr;
 KIGraphicsDevice* gDevice = nullptr;
 KCResourceCache* gCache = nullptr;
 KCSoundSystem* gSound = nullptr;
+KCPropertyMap* gCommandLine = nullptr;
+KS_CLOCK* gFrameClock = nullptr;
+KCSystemWindow* gWindow = nullptr;
 }  // namespace
 
 KS_INPUT* inputState() { return gInput; }
@@ -22,5 +25,14 @@ void setResourceCache(KCResourceCache* cache) { gCache = cache; }
 
 KCSoundSystem* soundSystem() { return gSound; }
 void setSoundSystem(KCSoundSystem* sound) { gSound = sound; }
+
+KCPropertyMap* commandLine() { return gCommandLine; }
+void setCommandLine(KCPropertyMap* map) { gCommandLine = map; }
+
+KS_CLOCK* frameClock() { return gFrameClock; }
+void setFrameClock(KS_CLOCK* clock) { gFrameClock = clock; }
+
+KCSystemWindow* systemWindow() { return gWindow; }
+void setSystemWindow(KCSystemWindow* window) { gWindow = window; }
 
 }  // namespace KAD

@@ -9,6 +9,9 @@ struct KS_INPUT;
 class KIGraphicsDevice;
 class KCResourceCache;
 class KCSoundSystem;
+class KCPropertyMap;
+class KCSystemWindow;
+struct KS_CLOCK;
 
 // Seconds since the previous update step, capped; written by the frame clock.
 extern float gFrameDelta;
@@ -24,5 +27,17 @@ void setResourceCache(KCResourceCache* cache);
 
 KCSoundSystem* soundSystem();
 void setSoundSystem(KCSoundSystem* sound);
+
+// The command line read by the program entry ("-key value" pairs).
+KCPropertyMap* commandLine();
+void setCommandLine(KCPropertyMap* map);
+
+// The frame clock; its `last` is "now" in milliseconds for other objects.
+KS_CLOCK* frameClock();
+void setFrameClock(KS_CLOCK* clock);
+
+// The program's window (caption, cursor, mode, letterbox).
+KCSystemWindow* systemWindow();
+void setSystemWindow(KCSystemWindow* window);
 
 }  // namespace KAD

@@ -1,0 +1,30 @@
+#include "engine/frame/KEntry.h"
+
+#include "engine/core/KCPropertyMap.h"
+#include "engine/frame/KCallbacks.h"
+#include "engine/frame/KCommandLine.h"
+#include "engine/frame/KEngineGlobals.h"
+#include "engine/frame/KResults.h"
+
+#include <memory>
+
+namespace KAD {
+
+namespace {
+std::unique_ptr<KCPropertyMap> gCommandLine;
+}
+
+std::int32_t programEntry(int argc, const char* const* argv) {
+    gCommandLine = std::make_unique<KCPropertyMap>();
+    setCommandLine(gCommandLine.get());
+    readCommandLine(argc, argv, *gCommandLine);
+    if (!hasCallback(CB_MAIN)) return KR_MISSING;
+    return callCallback(CB_MAIN);
+}
+
+void deleteCommandLine() {
+    setCommandLine(nullptr);
+    gCommandLine.reset();
+}
+
+}  // namespace KAD
