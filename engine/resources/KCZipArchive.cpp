@@ -1,0 +1,100 @@
+#include "engine/resources/KCZipArchive.h"
+
+#include "engine/resources/KCPackedFile.h"
+
+#include <zip.h>
+
+namespace KAD {
+
+namespace {
+
+using EntryFile = std::unique_ptr<zip_file_t, int (*)(zip_file_t*)>;
+
+EntryFile openEntry(zip_t* archive, std::int64_t index, const std::string& password) {
+    zip_file_t* file = nullptr;
+    if (!password.empty()) file = zip_fopen_index_encrypted(archive, static_cast<zip_uint64_t>(index), 0, password.c_str());
+    // A wrong password, or an entry stored without one, is tried without.
+    if (!file) file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
+    return EntryFile(file, zip_fclose);
+}
+
+// Reads exactly size bytes, then asks for one more: libzip checks the CRC
+// when it reaches the end, and an entry longer than declared is damaged.
+bool readAll(zip_file_t* file, unsigned char* out, std::int32_t size) {
+    zip_int64_t done = 0;
+    while (done < size) {
+        zip_int64_t got = zip_fread(file, out + done, static_cast<zip_uint64_t>(size - done));
+        if (got <= 0) return false;
+        done += got;
+    }
+    unsigned char extra = 0;
+    return zip_fread(file, &extra, 1) == 0;
+}
+
+}  // namespace
+
+KCZipArchive::~KCZipArchive() { close(); }
+
+bool KCZipArchive::openFile(const std::string& path) {
+    close();
+    int error = 0;
+    archive_ = zip_open(path.c_str(), ZIP_RDONLY, &error);
+    return archive_ != nullptr;
+}
+
+bool KCZipArchive::openMemory(const void* bytes, std::size_t size) {
+    close();
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes, size, 0, &error);
+    if (source) {
+        archive_ = zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (!archive_) zip_source_free(source);
+    }
+    zip_error_fini(&error);
+    return archive_ != nullptr;
+}
+
+void KCZipArchive::close() {
+    if (archive_) zip_discard(archive_);
+    archive_ = nullptr;
+}
+
+std::int64_t KCZipArchive::entryCount() const { return archive_ ? zip_get_num_entries(archive_, 0) : 0; }
+
+std::vector<std::string> KCZipArchive::names() const {
+    std::vector<std::string> out;
+    for (std::int64_t i = 0, n = entryCount(); i < n; ++i) {
+        if (const char* name = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0)) out.emplace_back(name);
+    }
+    return out;
+}
+
+std::int64_t KCZipArchive::find(const std::string& name) const {
+    for (std::int64_t i = 0, n = entryCount(); i < n; ++i) {
+        const char* entry = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0);
+        if (entry && name == entry) return i;
+    }
+    return -1;
+}
+
+int KCZipArchive::read(std::int64_t index, const std::string& password, std::unique_ptr<unsigned char[]>& out,
+                       std::int32_t& size) const {
+    if (!archive_ || index < 0 || index >= entryCount()) return KR_NOT_FOUND;
+    EntryFile file = openEntry(archive_, index, password);
+    if (!file) return KR_CANNOT_OPEN;
+    zip_stat_t info;
+    zip_stat_init(&info);
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE) ||
+        info.size > static_cast<zip_uint64_t>(KCPackedFile::kMaxSize)) {
+        return KR_READ_ERROR;
+    }
+    auto entrySize = static_cast<std::int32_t>(info.size);
+    auto bytes = std::make_unique<unsigned char[]>(static_cast<std::size_t>(entrySize) + 1);
+    if (!readAll(file.get(), bytes.get(), entrySize)) return KR_READ_ERROR;
+    out = std::move(bytes);
+    size = entrySize;
+    return KR_OK;
+}
+
+}  // namespace KAD
