@@ -1,0 +1,33 @@
+#pragma once
+// The rules of the polled input state. A key byte reads 0 up, 1 pressed in
+// this step, 2..125 held, 255 released in this step; code 20 is not aged and
+// marks a held Shift. Mouse buttons are keys 1 (left), 2 (right), 4 (middle).
+
+#include "engine/platform/KS_INPUT.h"
+
+#include <string_view>
+
+namespace KAD {
+
+inline constexpr int VK_SHIFT = 16;
+inline constexpr int VK_SHIFT_MARK = 20;
+
+// Once per update step, before the events: clears lastKey and the typed
+// text; 255 becomes 0, other non-zero states count up, wrapping above 125 to 2.
+void ageKeyStates(KS_INPUT& input);
+
+// A key or button went down (auto-repeats too): sets lastKey and counts its
+// state up, so a key released and pressed again within one step reads 0.
+void pressKey(KS_INPUT& input, int code);
+void releaseKey(KS_INPUT& input, int code);
+
+// Editing and movement keys (Backspace, Enter, Shift, Ctrl, Esc, End, Home,
+// arrows, Insert, Delete) type no text.
+bool keyTypesText(int code);
+// Stores up to 6 UTF-16 units, never half of a surrogate pair.
+void setTypedText(KS_INPUT& input, std::u16string_view text);
+
+// The mouse moved to logical (x, y); the old position becomes the previous one.
+void moveMouse(KS_INPUT& input, int x, int y);
+
+}  // namespace KAD
