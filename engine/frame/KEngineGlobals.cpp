@@ -9,6 +9,7 @@ KS_INPUT* gInput = nullptr;
 KIGraphicsDevice* gDevice = nullptr;
 KCResourceCache* gCache = nullptr;
 KCSoundSystem* gSound = nullptr;
+KCStringTable* gStrings = nullptr;
 KCPropertyMap* gCommandLine = nullptr;
 KS_CLOCK* gFrameClock = nullptr;
 KCSystemWindow* gWindow = nullptr;
@@ -34,5 +35,8 @@ void setFrameClock(KS_CLOCK* clock) { gFrameClock = clock; }
 
 KCSystemWindow* systemWindow() { return gWindow; }
 void setSystemWindow(KCSystemWindow* window) { gWindow = window; }
+
+KCStringTable* stringTable() { return gStrings; }
+void setStringTable(KCStringTable* table) { gStrings = table; }
 
 }  // namespace KAD

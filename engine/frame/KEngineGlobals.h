@@ -9,6 +9,7 @@ struct KS_INPUT;
 class KIGraphicsDevice;
 class KCResourceCache;
 class KCSoundSystem;
+class KCStringTable;
 class KCPropertyMap;
 class KCSystemWindow;
 struct KS_CLOCK;
@@ -39,5 +40,10 @@ void setFrameClock(KS_CLOCK* clock);
 // The program's window (caption, cursor, mode, letterbox).
 KCSystemWindow* systemWindow();
 void setSystemWindow(KCSystemWindow* window);
+
+// The localized texts of the selected language; installed by the game once
+// its string table is read.
+KCStringTable* stringTable();
+void setStringTable(KCStringTable* table);
 
 }  // namespace KAD

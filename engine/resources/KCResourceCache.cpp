@@ -1,5 +1,6 @@
 #include "engine/resources/KCResourceCache.h"
 
+#include "engine/frame/KCallbacks.h"
 #include "engine/resources/KCZipArchive.h"
 #include "engine/resources/KDataPaths.h"
 #include "engine/resources/KFileSystem.h"
@@ -52,7 +53,7 @@ int KCResourceCache::mountRoot() {
     }
     if (names.empty()) return 0;
     if (rootEntries_.empty()) setLastErrorText("Main repository is empty");
-    if (rootMounted_) rootMounted_();
+    callCallback(CB_REPOSITORY);
     return 1;
 }
 

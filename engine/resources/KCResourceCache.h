@@ -18,7 +18,6 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
-#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -47,11 +46,8 @@ public:
 
     const std::string& root() const { return root_; }
 
-    // Called after the root was mounted (the engine's repository callback).
-    void setRootMountedCallback(std::function<void()> callback) { rootMounted_ = std::move(callback); }
-
-    // Empty path: mount the files of the root; 1 when its listing was not
-    // empty, else 0. Otherwise a folder or zip archive relative to the root:
+    // Empty path: mount the files of the root and call CB_REPOSITORY; 1 when
+    // its listing was not empty, else 0 (and no call). Otherwise a folder or zip archive relative to the root:
     // 1 mounted, -1 missing or empty, -110 already mounted unchanged.
     int mount(const std::string& path, const std::string& password = {});
     // Empty path: mark the root entries for release; 1 when there are none,
@@ -106,7 +102,6 @@ private:
     std::string root_;
     KIGraphicsDevice* device_;
     KISoundFactory* sounds_;
-    std::function<void()> rootMounted_;
     std::map<std::string, KS_RESOURCE> rootEntries_;
     std::list<KS_REPOSITORY> repositories_;
 };

@@ -1,5 +1,6 @@
 #include "engine/resources/KDataPaths.h"
 
+#include "engine/frame/KCallbacks.h"
 #include "engine/resources/KFileSystem.h"
 
 #include <pwd.h>
@@ -31,6 +32,7 @@ std::string homeFolder() {
 KS_DATA_PATHS setUpProcessPaths() {
     KS_DATA_PATHS paths = makeDataPaths(currentFolder());
     if (paths.rootMissing) setLastErrorText("Cant create \"Resources\"directory");
+    if (paths.rootCreated || paths.rootMissing) callCallback(CB_REPOSITORY);
     // Relative paths in settings files are resolved against the root from here on.
     if (!paths.rootMissing && ::chdir(paths.resourceRoot.c_str()) != 0) setLastErrorText("Cant enter \"Resources\" directory");
     return paths;

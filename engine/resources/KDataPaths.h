@@ -19,7 +19,8 @@ struct KS_DATA_PATHS {
 KS_DATA_PATHS makeDataPaths(std::string_view currentFolder);
 
 // The first call sets the paths up from the process's current folder, makes
-// the root and changes the current folder to it; later calls return them.
+// the root when it is missing (then calls CB_REPOSITORY, also when making it
+// failed) and changes the current folder to it; later calls return them.
 const KS_DATA_PATHS& dataPaths();
 
 // $XDG_DATA_HOME (else ~/.local/share) + "/" + company + "/" + product + "/".

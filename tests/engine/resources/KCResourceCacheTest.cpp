@@ -1,5 +1,6 @@
 #include "ResourceFixture.h"
 
+#include "engine/frame/KCallbacks.h"
 #include "engine/resources/KCResourceCache.h"
 #include "engine/resources/KDataPaths.h"
 #include "engine/resources/KPackedFormat.h"
@@ -72,13 +73,21 @@ TEST_F(ResourceCache, MountResults) {
     EXPECT_EQ(emptyRoot.mount(""), 0);
 }
 
-TEST_F(ResourceCache, RootMountReportsThroughItsCallback) {
+namespace {
+int repositoryCalls = 0;
+std::int32_t countRepositoryCall(std::intptr_t) { return ++repositoryCalls; }
+}  // namespace
+
+TEST_F(ResourceCache, MountingTheRootCallsTheRepositoryCallback) {
     KCResourceCache cache(root, &device, &sounds);
-    int calls = 0;
-    cache.setRootMountedCallback([&] { ++calls; });
+    KCResourceCache nothing(temp.path() + "Nothing/", &device, &sounds);
+    setCallback(CB_REPOSITORY, countRepositoryCall);
+    repositoryCalls = 0;
     cache.mount("");
     cache.mount("data");
-    EXPECT_EQ(calls, 1);
+    nothing.mount("");
+    clearCallback(CB_REPOSITORY);
+    EXPECT_EQ(repositoryCalls, 1);
 }
 
 TEST_F(ResourceCache, FindRules) {
