@@ -1,0 +1,34 @@
+#include "engine/graphics/KTransformXml.h"
+
+#include "engine/graphics/KLogicalScreen.h"
+#include "engine/resources/KXmlValue.h"
+
+namespace KAD {
+
+bool readTransformText(std::string_view text, KS_TRANSFORM3_AUTO& transform) {
+    const std::vector<std::string> parts = splitText(text, " ");
+    if (parts.size() < 12) return false;
+    float n[12];
+    for (int i = 0; i < 12; ++i) n[i] = textToFloat(parts[static_cast<std::size_t>(i)]);
+    transform.position = {n[0], n[1], n[2]};
+    transform.pivot = {n[3], n[4], n[5]};
+    transform.rotation = {n[6], n[7], n[8]};
+    transform.scale = {n[9], n[10], n[11]};
+    return true;
+}
+
+bool readTransformElement(const pugi::xml_node& element, KS_TRANSFORM3_AUTO& transform) {
+    if (!readTransformText(elementText(element), transform)) return false;
+    const KS_SCREEN_SIZE screen = logicalScreenSize();
+    if (element.attribute("auto_x")) {
+        transform.autoX = attrFloat(element, "auto_x");
+        transform.position.x = static_cast<float>(screen.width) * transform.autoX;
+    }
+    if (element.attribute("auto_y")) {
+        transform.autoY = attrFloat(element, "auto_y");
+        transform.position.y = static_cast<float>(screen.height) * transform.autoY;
+    }
+    return true;
+}
+
+}  // namespace KAD
