@@ -6,10 +6,27 @@
 
 namespace KAD {
 
+namespace {
+// SDL's video, and with it the GL driver, stays loaded once started (SDL
+// would unload the driver with the last GL window): the process ends soon
+// after the window goes, and a driver unloaded before the end takes its
+// symbols along, so leak checking could no longer tell the driver's own
+// allocations from the program's. A failed start is retried; a driver that
+// does not load shows up as a window that cannot be made.
+bool startVideo() {
+    static bool started = false;
+    if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        started = true;
+        SDL_GL_LoadLibrary(nullptr);
+    }
+    return started;
+}
+}  // namespace
+
 KCSystemWindow::KCSystemWindow(int width, int height) {
     mode_.width = width;
     mode_.height = height;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!startVideo()) {
         error_ = SDL_GetError();
         return;
     }
@@ -23,7 +40,6 @@ KCSystemWindow::KCSystemWindow(int width, int height) {
 
 KCSystemWindow::~KCSystemWindow() {
     if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 int KCSystemWindow::create(const std::u16string& title) {

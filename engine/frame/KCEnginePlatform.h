@@ -1,0 +1,29 @@
+#pragma once
+// The loop's platform in the running program: scenes on the OpenGL device,
+// input from the window's events. It also carries out "-frames N", making a
+// close request once N scenes have been drawn.
+
+#include "engine/frame/KILoopPlatform.h"
+#include "engine/platform/KCEventPump.h"
+
+namespace KAD {
+
+class KCGraphicsDevice;
+
+class KCEnginePlatform final : public KILoopPlatform {
+public:
+    KCEnginePlatform(KCGraphicsDevice& device, KS_INPUT& input, const KS_WINDOW_MODE& mode, int frameLimit);
+
+    int beginScene() override;
+    void endScene() override;
+    void processInput() override;
+
+private:
+    KCGraphicsDevice& device_;
+    KS_INPUT& input_;
+    KCEventPump pump_;
+    int frameLimit_;  // 0: no limit
+    int framesDrawn_ = 0;
+};
+
+}  // namespace KAD

@@ -1,0 +1,11 @@
+#pragma once
+// The game's main handler while the game's own start-up does not exist yet:
+// it installs handlers that run the engine with the test scene, so the
+// window, the loop, input and the device can be seen working end to end.
+// F11 switches between the window and fullscreen.
+
+#include <cstdint>
+
+// CB_MAIN: initialises the engine, runs the loop and returns the program's
+// result (KR_NORMAL_END, or KR_START_FAILED when initialisation failed).
+std::int32_t gcTestAppMain(std::intptr_t);
