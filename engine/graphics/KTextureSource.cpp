@@ -1,6 +1,7 @@
 #include "engine/graphics/KTextureSource.h"
 
 #include "engine/frame/KEngineGlobals.h"
+#include "engine/resources/KCResourceCache.h"
 
 namespace KAD {
 
@@ -18,12 +19,22 @@ KS_TEXTURE* defaultTexture() {
 bool isRealTexture(const KS_TEXTURE* texture) { return texture != nullptr && texture != defaultTexture(); }
 
 KS_TEXTURE* acquireTexture(const std::string& name) {
-    KS_TEXTURE* texture = (gSource != nullptr && !name.empty()) ? gSource->acquire(name) : nullptr;
+    KS_TEXTURE* texture = nullptr;
+    if (!name.empty() && gSource != nullptr) {
+        texture = gSource->acquire(name);
+    } else if (KCResourceCache* cache = resourceCache(); !name.empty() && cache != nullptr) {
+        texture = cache->acquireTexture(name);
+    }
     return texture != nullptr ? texture : defaultTexture();
 }
 
 void releaseTexture(KS_TEXTURE* texture) {
-    if (gSource != nullptr && isRealTexture(texture)) gSource->release(texture);
+    if (!isRealTexture(texture)) return;
+    if (gSource != nullptr) {
+        gSource->release(texture);
+    } else if (KCResourceCache* cache = resourceCache()) {
+        cache->release(texture);
+    }
 }
 
 }  // namespace KAD

@@ -18,7 +18,7 @@ public:
     virtual void release(KS_TEXTURE* texture) = 0;
 };
 
-// Null restores the engine's source.
+// Replaces the resource cache as the source; null restores the cache.
 void setTextureSource(KITextureSource* source);
 
 // Never null while a device is installed: failures give the default texture.

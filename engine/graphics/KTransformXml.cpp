@@ -1,6 +1,6 @@
 #include "engine/graphics/KTransformXml.h"
 
-#include "engine/graphics/KLogicalScreen.h"
+#include "engine/frame/KS_ENGINE.h"
 #include "engine/resources/KXmlValue.h"
 
 namespace KAD {
@@ -19,7 +19,7 @@ bool readTransformText(std::string_view text, KS_TRANSFORM3_AUTO& transform) {
 
 bool readTransformElement(const pugi::xml_node& element, KS_TRANSFORM3_AUTO& transform) {
     if (!readTransformText(elementText(element), transform)) return false;
-    const KS_SCREEN_SIZE screen = logicalScreenSize();
+    const KS_ENGINE& screen = engineState();
     if (element.attribute("auto_x")) {
         transform.autoX = attrFloat(element, "auto_x");
         transform.position.x = static_cast<float>(screen.width) * transform.autoX;

@@ -1,7 +1,7 @@
 #pragma once
 // The text form of a transform in data files: twelve numbers, position xyz,
 // pivot xyz, rotation xyz, scale xyz; the attributes "auto_x" and "auto_y"
-// of the element place it relative to the logical screen.
+// of the element place it relative to the logical screen of the engine state.
 
 #include "engine/graphics/KS_TRANSFORM3_AUTO.h"
 

@@ -1,6 +1,6 @@
 #include "engine/graphics/G_SPRITE.h"
 #include "engine/graphics/KHotSpot.h"
-#include "engine/graphics/KLogicalScreen.h"
+#include "engine/frame/KS_ENGINE.h"
 #include "engine/graphics/KTransformXml.h"
 #include "GraphicsFixture.h"
 
@@ -98,7 +98,7 @@ TEST(TransformTest, TextFormNeedsTwelveNumbersAndAutoPlacesOnTheScreen) {
     pugi::xml_document doc;
     doc.load_string(R"(<TRANSFORM auto_x="0.5" auto_y="0.25">1 2 3 4 5 6 0 0 0.5 2 2 1 99</TRANSFORM>)");
     ASSERT_TRUE(readTransformElement(doc.first_child(), t));
-    const KS_SCREEN_SIZE screen = logicalScreenSize();
+    const KS_ENGINE& screen = engineState();
     EXPECT_EQ(t.position, glm::vec3(screen.width * 0.5f, screen.height * 0.25f, 3));
     EXPECT_EQ(t.pivot, glm::vec3(4, 5, 6));
     EXPECT_EQ(t.rotation, glm::vec3(0, 0, 0.5f));
