@@ -1,6 +1,7 @@
 #include "engine/frame/KCEnginePlatform.h"
 
 #include "engine/frame/KCallbacks.h"
+#include "engine/frame/KResults.h"
 #include "engine/platform/KCGraphicsDevice.h"
 #include "engine/platform/KKeyStates.h"
 
@@ -10,7 +11,11 @@ KCEnginePlatform::KCEnginePlatform(KCGraphicsDevice& device, KS_INPUT& input, co
                                    int frameLimit)
     : device_(device), input_(input), pump_(input, mode), frameLimit_(frameLimit) {}
 
-int KCEnginePlatform::beginScene() { return device_.beginScene(); }
+int KCEnginePlatform::beginScene() {
+    const int result = device_.beginScene();
+    if (result == KR_DEVICE_RESET) callCallback(CB_DEVICE_RESET);
+    return result;
+}
 
 void KCEnginePlatform::endScene() {
     device_.endScene();

@@ -1,7 +1,8 @@
 #pragma once
 // The loop's platform in the running program: scenes on the OpenGL device,
-// input from the window's events. It also carries out "-frames N", making a
-// close request once N scenes have been drawn.
+// input from the window's events. It tells the game when a scene could not
+// begin because the device was reset (CB_DEVICE_RESET), and carries out
+// "-frames N", making a close request once N scenes have been drawn.
 
 #include "engine/frame/KILoopPlatform.h"
 #include "engine/platform/KCEventPump.h"

@@ -83,6 +83,7 @@ std::int32_t openDevice(Services& s, const KS_ENGINE& engine) {
     setGraphicsDevice(s.device.get());
     s.device->setMode(engine.width, engine.height, engine.fullscreen, engine.desktopResolution, engine.desktopWidth,
                       engine.desktopHeight);
+    callCallback(CB_DEVICE_RESET);
     return 1;
 }
 
@@ -172,9 +173,9 @@ void engineSetMode(bool fullscreen) {
     engine.desktopResolution = true;
     Services& s = services();
     if (s.window) s.window->setMode(engine.width, engine.height, engine.fullscreen, engine.desktopResolution);
-    if (s.device) {
-        s.device->setMode(engine.width, engine.height, engine.fullscreen, engine.desktopResolution,
-                          engine.desktopWidth, engine.desktopHeight);
+    if (s.device && s.device->setMode(engine.width, engine.height, engine.fullscreen, engine.desktopResolution,
+                                      engine.desktopWidth, engine.desktopHeight) == 1) {
+        callCallback(CB_DEVICE_RESET);
     }
 }
 

@@ -125,9 +125,16 @@ TEST_F(EngineLifecycleTest, AWindowCloseRequestEndsTheLoopAfterThatPass) {
     EXPECT_EQ(renders, 1);
 }
 
-TEST_F(EngineLifecycleTest, ModeChangesReachTheWindowOnce) {
+TEST_F(EngineLifecycleTest, ModeChangesReachTheWindowAndResetTheDevice) {
+    static int resets = 0;
+    resets = 0;
+    setCallback(CB_DEVICE_RESET, [](std::intptr_t) { return ++resets, 1; });
     ASSERT_EQ(engineInitialise(u""), 1);
+    EXPECT_EQ(resets, 1);  // the creation
     engineSetMode(true);
+    EXPECT_EQ(resets, 2);
+    engineSetMode(true);  // already in that mode
+    EXPECT_EQ(resets, 2);
     const KS_WINDOW_MODE& mode = systemWindow()->mode();
     EXPECT_TRUE(mode.fullscreen);
     EXPECT_TRUE(mode.desktopResolution);
