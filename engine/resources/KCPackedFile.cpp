@@ -42,7 +42,7 @@ bool KCPackedFile::read(unsigned char* destination) {
 
 bool KCPackedFile::readContainer(unsigned char* destination) {
     auto payloadSize = static_cast<std::size_t>(fileLength_ - kPackedHeaderSize);
-    auto payload = std::make_unique<unsigned char[]>(payloadSize + 1);
+    auto payload = std::make_unique_for_overwrite<unsigned char[]>(payloadSize + 1);
     if (std::fread(payload.get(), 1, payloadSize, file_) != payloadSize) return false;
     return unpackBlock(payload.get(), payloadSize, destination, size_);
 }

@@ -31,6 +31,14 @@ bool readAll(zip_file_t* file, unsigned char* out, std::int32_t size) {
     return zip_fread(file, &extra, 1) == 0;
 }
 
+// Entries libzip cannot decompress or decrypt are refused before opening:
+// opening one with a password leaks inside libzip 1.7.
+bool supported(const zip_stat_t& info) {
+    if ((info.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(info.comp_method, 0)) return false;
+    return !(info.valid & ZIP_STAT_ENCRYPTION_METHOD) || info.encryption_method == ZIP_EM_NONE ||
+           zip_encryption_method_supported(info.encryption_method, 0);
+}
+
 }  // namespace
 
 KCZipArchive::~KCZipArchive() { close(); }
@@ -81,17 +89,18 @@ std::int64_t KCZipArchive::find(const std::string& name) const {
 int KCZipArchive::read(std::int64_t index, const std::string& password, std::unique_ptr<unsigned char[]>& out,
                        std::int32_t& size) const {
     if (!archive_ || index < 0 || index >= entryCount()) return KR_NOT_FOUND;
-    EntryFile file = openEntry(archive_, index, password);
-    if (!file) return KR_CANNOT_OPEN;
     zip_stat_t info;
     zip_stat_init(&info);
-    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE) ||
-        info.size > static_cast<zip_uint64_t>(KCPackedFile::kMaxSize)) {
-        return KR_READ_ERROR;
-    }
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &info) != 0) return KR_READ_ERROR;
+    if (!supported(info)) return KR_CANNOT_OPEN;
+    EntryFile file = openEntry(archive_, index, password);
+    if (!file) return KR_CANNOT_OPEN;
+    if (!(info.valid & ZIP_STAT_SIZE) || info.size > static_cast<zip_uint64_t>(KCPackedFile::kMaxSize)) return KR_READ_ERROR;
     auto entrySize = static_cast<std::int32_t>(info.size);
-    auto bytes = std::make_unique<unsigned char[]>(static_cast<std::size_t>(entrySize) + 1);
+    // Not zeroed: a declared size that the data does not fill costs no page.
+    auto bytes = std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(entrySize) + 1);
     if (!readAll(file.get(), bytes.get(), entrySize)) return KR_READ_ERROR;
+    bytes[static_cast<std::size_t>(entrySize)] = 0;
     out = std::move(bytes);
     size = entrySize;
     return KR_OK;

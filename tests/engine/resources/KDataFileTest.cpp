@@ -85,24 +85,37 @@ TEST_F(DataFile, FailedReadLeavesTheEntryUnchanged) {
     EXPECT_EQ(entry.data, entry.bytes.get());
 }
 
-TEST_F(DataFile, ZipEntrySizesAreCheckedBeforeAllocating) {
-    // Patch the declared size of a stored entry, in the local and the central
-    // header, to 4 GiB - 16: the reader must refuse it rather than allocate.
-    std::string zipPath = root + "data/huge.zip";
-    writeZip(zipPath, {{"big.bin", std::string(64, 'x'), ""}});
+namespace {
+
+// A zip of one stored entry whose local and central headers are patched:
+// `bytes` go to the given offsets from each header's signature.
+void writePatchedZip(const std::string& path, std::size_t localOffset, std::size_t centralOffset,
+                     const std::string& patch) {
+    writeZip(path, {{"entry.bin", std::string(64, 'x'), ""}});
     int error = 0;
-    zip_t* archive = zip_open(zipPath.c_str(), 0, &error);
+    zip_t* archive = zip_open(path.c_str(), 0, &error);
     ASSERT_EQ(zip_set_file_compression(archive, 0, ZIP_CM_STORE, 0), 0);
     ASSERT_EQ(zip_close(archive), 0);
-    std::string bytes = readFile(zipPath);
-    const unsigned char huge[4] = {0xF0, 0xFF, 0xFF, 0xFF};
-    for (auto [signature, offset] : {std::pair{std::string("PK\3\4"), 22}, std::pair{std::string("PK\1\2"), 24}}) {
+    std::string bytes = readFile(path);
+    for (auto [signature, offset] : {std::pair{std::string("PK\3\4"), localOffset}, std::pair{std::string("PK\1\2"), centralOffset}}) {
         std::size_t at = bytes.find(signature);
         ASSERT_NE(at, std::string::npos);
-        std::memcpy(bytes.data() + at + offset, huge, 4);
+        bytes.replace(at + offset, patch.size(), patch);
     }
-    writeFile(zipPath, bytes);
-    EXPECT_EQ(read("data/huge.zip", "big.bin"), "error -109");
+    writeFile(path, bytes);
+}
+
+}  // namespace
+
+TEST_F(DataFile, HostileZipEntriesAreRefused) {
+    // A declared size of 4 GiB - 16 must be refused before anything is allocated.
+    writePatchedZip(root + "data/huge.zip", 22, 24, std::string("\xF0\xFF\xFF\xFF", 4));
+    EXPECT_EQ(read("data/huge.zip", "entry.bin"), "error -109");
+    // Strong encryption and an unknown compression method: refused before
+    // libzip builds (and, with a password, leaks) its decoding layers.
+    writePatchedZip(root + "data/odd.zip", 6, 8, std::string("\x57\x00\x80\x00", 4));
+    EXPECT_EQ(read("data/odd.zip", "entry.bin", "pw"), "error -108");
+    EXPECT_EQ(read("data/odd.zip", "entry.bin"), "error -108");
 }
 
 TEST(FileSystem, ListingsAreSortedAndFiltered) {
