@@ -25,7 +25,8 @@ void KCSoundSystem::close() {
   device_.close();
 }
 
-KCSound* KCSoundSystem::makeSound(const unsigned char* bytes, std::size_t size, bool whole) {
+KCSound* KCSoundSystem::makeSound(const unsigned char* bytes, std::size_t size, int,
+                                  bool whole) {
   auto sound = std::make_unique<KCSound>(*this, device_.context(), whole);
   if (sound->load(bytes, size) != 1) {
     lastError_ = sound->error();

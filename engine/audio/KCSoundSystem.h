@@ -12,10 +12,11 @@
 #include "engine/audio/KCSound.h"
 #include "engine/audio/KCSoundDevice.h"
 #include "engine/audio/KCSoundThread.h"
+#include "engine/resources/KISoundFactory.h"
 
 namespace KAD {
 
-class KCSoundSystem {
+class KCSoundSystem : public KISoundFactory {
  public:
   // Sources that may exist at a time; further sounds stay silent.
   static constexpr int kMaxSources = 16;
@@ -26,7 +27,7 @@ class KCSoundSystem {
   static constexpr int kThreadPeriodMs = 10;
 
   KCSoundSystem() = default;
-  ~KCSoundSystem();
+  ~KCSoundSystem() override;
   KCSoundSystem(const KCSoundSystem&) = delete;
   KCSoundSystem& operator=(const KCSoundSystem&) = delete;
 
@@ -38,11 +39,12 @@ class KCSoundSystem {
   void close();
 
   // Makes a sound from Ogg Vorbis bytes that must outlive it; null on bad
-  // data, with lastError() telling why.
-  KCSound* makeSound(const unsigned char* bytes, std::size_t size, bool whole);
+  // data, with lastError() telling why. The buffer count has no effect.
+  KCSound* makeSound(const unsigned char* bytes, std::size_t size, int bufferCount,
+                     bool whole) override;
   // Stops and frees a sound; afterwards the sound thread no longer reads its
   // bytes, so they may be freed. 1, or -1 if the sound is not ours.
-  int destroySound(KCSound* sound);
+  int destroySound(KCSound* sound) override;
   std::size_t soundCount() const;
   const std::string& lastError() const { return lastError_; }
 

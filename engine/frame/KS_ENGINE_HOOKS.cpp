@@ -1,5 +1,6 @@
 #include "engine/frame/KS_ENGINE_HOOKS.h"
 
+#include "engine/audio/KSoundHooks.h"
 #include "engine/frame/KEngineGlobals.h"
 #include "engine/platform/KCSystemWindow.h"
 #include "engine/platform/KMessageBox.h"
@@ -13,6 +14,7 @@ KS_ENGINE_HOOKS makeHooks() {
         showMessageBox(text, caption, systemWindow() ? systemWindow()->sdlWindow() : nullptr);
     };
     hooks.time = systemTimeSource();
+    installSoundHooks(hooks);
     return hooks;
 }
 }  // namespace

@@ -4,8 +4,7 @@
 // this test program with the wave backend configured.
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -21,8 +20,6 @@
 #include "OggTone.h"
 #include "SoundTestSupport.h"
 #include "engine/audio/KCSoundSystem.h"
-
-extern char** environ;
 
 namespace KAD::test {
 namespace {
@@ -97,45 +94,14 @@ Heard listen(const Rendering& r) {
   return h;
 }
 
-// Starts this program again, running only the rendering with the wave
-// backend writing to wav; waits for it within a generous bound.
-int renderInChild(const std::filesystem::path& conf, int channels, bool whole) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    if (std::string(*e).rfind("ALSOFT_", 0) != 0) env.emplace_back(*e);
-  }
-  env.push_back("ALSOFT_CONF=" + conf.string());
-  env.push_back("ALSOFT_DRIVERS=wave");
-  env.push_back(std::string(kChildFlag) + "=" + std::to_string(channels) + (whole ? "w" : "s"));
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::string filter = "--gtest_filter=KCSoundOutput.RenderChild";
-  char* argv[] = {self.data(), filter.data(), nullptr};
-  pid_t child = 0;
-  if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-  int status = 0;
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
-  while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(10ms);
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(KCSoundOutput, RenderChild) {
-  const char* mode = std::getenv(kChildFlag);
+  const char* mode = childMode(kChildFlag);
   if (mode == nullptr) GTEST_SKIP() << "runs only as the child of PlayedToneReachesTheOutput";
   KCSoundSystem sound;
   ASSERT_EQ(sound.openDevice(), 1);
   const auto file = makeOggTone(
       {.channels = mode[0] - '0', .seconds = kToneSeconds, .amplitude = kToneAmplitude});
-  KCSound* tone = sound.makeSound(file.data(), file.size(), mode[1] == 'w');
+  KCSound* tone = sound.makeSound(file.data(), file.size(), 0, mode[1] == 'w');
   ASSERT_NE(tone, nullptr);
   sound.startThread();
   // A moment of silence first, so the tone's start is seen in the output.
@@ -147,7 +113,7 @@ TEST(KCSoundOutput, RenderChild) {
 }
 
 TEST(KCSoundOutput, PlayedToneReachesTheOutputWithItsLengthAndLevel) {
-  if (std::getenv(kChildFlag) != nullptr) GTEST_SKIP();
+  if (childMode(kChildFlag) != nullptr) GTEST_SKIP();
   const auto dir = std::filesystem::temp_directory_path() /
                    ("kad-wave-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
@@ -161,7 +127,11 @@ TEST(KCSoundOutput, PlayedToneReachesTheOutputWithItsLengthAndLevel) {
     for (bool whole : {true, false}) {
       SCOPED_TRACE(testing::Message() << "channels " << channels << (whole ? " whole" : " streamed"));
       std::filesystem::remove(wav);
-      ASSERT_EQ(renderInChild(conf, channels, whole), 0);
+      const std::string mode = std::to_string(channels) + (whole ? "w" : "s");
+      ASSERT_EQ(runTestInChild("KCSoundOutput.RenderChild",
+                               {"ALSOFT_CONF=" + conf.string(), "ALSOFT_DRIVERS=wave",
+                                std::string(kChildFlag) + "=" + mode}),
+                0);
       const Rendering r = readWav(wav);
       ASSERT_EQ(r.channels, 2);
       ASSERT_EQ(r.rate, 44100);

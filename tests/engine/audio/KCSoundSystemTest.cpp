@@ -140,7 +140,7 @@ TEST_F(KCSoundSystemPlay, DestroyingAStreamingSoundStopsTheThreadReadingIt) {
   files_.push_back(std::make_unique<std::vector<unsigned char>>(
       makeOggTone({.channels = 2, .seconds = 3.0})));
   auto& bytes = *files_.back();
-  KCSound* s = sound_->makeSound(bytes.data(), bytes.size(), false);
+  KCSound* s = sound_->makeSound(bytes.data(), bytes.size(), 0, false);
   ASSERT_NE(s, nullptr);
   s->play();
   ASSERT_TRUE(eventually([&] { return s->position() > 3 * 12000; }));
@@ -202,7 +202,7 @@ TEST_F(KCSoundSystemPlay, ClosingWhileAStreamPlaysEndsAndSilencesEverySound) {
 TEST(KCSoundSystemWithoutDevice, EverySoundCallIsAHarmlessNoOp) {
   KCSoundSystem silent;  // never opened: the state a failed open leaves
   const auto file = makeOggTone({.seconds = 0.2});
-  KCSound* s = silent.makeSound(file.data(), file.size(), true);
+  KCSound* s = silent.makeSound(file.data(), file.size(), 0, true);
   ASSERT_NE(s, nullptr) << "sounds are still made";
   EXPECT_FALSE(s->play());
   EXPECT_FALSE(s->isMarkedPlaying());
@@ -214,7 +214,7 @@ TEST(KCSoundSystemWithoutDevice, EverySoundCallIsAHarmlessNoOp) {
   silent.startThread();
   EXPECT_FALSE(silent.threadRunning());
   const std::vector<unsigned char> junk(100, 1);
-  EXPECT_EQ(silent.makeSound(junk.data(), junk.size(), false), nullptr) << "bad data still fails";
+  EXPECT_EQ(silent.makeSound(junk.data(), junk.size(), 0, false), nullptr) << "bad data still fails";
   EXPECT_EQ(silent.destroySound(s), 1);
   silent.close();
 }

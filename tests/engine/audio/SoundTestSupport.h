@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/KCSoundSystem.h"
@@ -20,6 +21,16 @@ bool eventually(const std::function<bool()>& condition,
 
 // Lets real time pass while the caller's own pump keeps running.
 void pumpFor(const std::function<void()>& pump, std::chrono::milliseconds span);
+
+// OpenAL reads its configuration once per process, so a test that needs
+// another sound backend runs one test of this program in a child process
+// with the ALSOFT_ variables replaced by env. The child's exit status, or -1
+// when it could not start or outlived a generous bound.
+int runTestInChild(const std::string& testName, const std::vector<std::string>& env);
+
+// The variable that tells a child run which mode it is in; unset in a
+// normal run, where such child-only tests skip themselves.
+const char* childMode(const char* variable);
 
 class SoundSystemTest : public ::testing::Test {
  protected:
