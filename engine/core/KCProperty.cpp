@@ -23,7 +23,7 @@ KCProperty& KCProperty::operator=(const KCProperty& other) {
 void KCProperty::setBool(bool value) {
     asBool = asInt = value ? 1 : 0;
     asFloat = value ? 1.0f : 0.0f;
-    asString = value ? "1" : "0";
+    asString.assign(1, value ? '1' : '0');  // one char: GCC 12 misreports the literal form
     asVector = {};
 }
 
