@@ -20,8 +20,9 @@ bool KCPackedFile::open(const std::string& path) {
     char magic[kPackedMagicSize];
     compressed_ = std::fread(magic, 1, sizeof magic, file_) == sizeof magic &&
                   std::memcmp(magic, kPackedMagic, sizeof magic) == 0;
-    bool ok = compressed_ ? openContainer() : std::fseek(file_, 0, SEEK_SET) == 0 && fileLength_ <= kMaxSize;
-    if (!compressed_) size_ = static_cast<std::int32_t>(fileLength_);
+    bool ok = compressed_ ? openContainer() : std::fseek(file_, 0, SEEK_SET) == 0;
+    // A raw file beyond the cap gets the invalid size -1, so reading it fails.
+    if (!compressed_) size_ = fileLength_ <= kMaxSize ? static_cast<std::int32_t>(fileLength_) : -1;
     if (!ok) close();
     return ok;
 }
@@ -30,12 +31,17 @@ bool KCPackedFile::openContainer() {
     unsigned char header[4];
     if (std::fread(header, 1, sizeof header, file_) != sizeof header) return false;
     size_ = readPackedSize(header);
-    long payload = fileLength_ - kPackedHeaderSize;
-    return size_ >= 0 && size_ <= kMaxSize && payload <= static_cast<long>(packedBound(size_)) && lzoReady();
+    return lzoReady();
+}
+
+bool KCPackedFile::sizeValid() const {
+    if (size_ < 0 || size_ > kMaxSize) return false;
+    // A payload longer than LZO1X can make from size_ bytes is not this container.
+    return !compressed_ || fileLength_ - static_cast<long>(kPackedHeaderSize) <= static_cast<long>(packedBound(size_));
 }
 
 bool KCPackedFile::read(unsigned char* destination) {
-    if (!file_ || !destination) return false;
+    if (!file_ || !destination || !sizeValid()) return false;
     if (compressed_) return readContainer(destination);
     return std::fread(destination, 1, static_cast<std::size_t>(size_), file_) == static_cast<std::size_t>(size_);
 }

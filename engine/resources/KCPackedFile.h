@@ -21,10 +21,14 @@ public:
     KCPackedFile& operator=(const KCPackedFile&) = delete;
     ~KCPackedFile();
 
-    // True when the file is open and size() is known and within the cap.
+    // True when the file is open and size() is known. The size comes from
+    // the file: check sizeValid() before allocating room for it.
     bool open(const std::string& path);
-    // Fills destination (room for size() bytes); true only when exactly
-    // size() bytes were produced.
+    // Not negative, within the cap, and (for a container) consistent with
+    // the length of its compressed data.
+    bool sizeValid() const;
+    // Fills destination (room for size() bytes); true only when the size is
+    // valid and exactly size() bytes were produced.
     bool read(unsigned char* destination);
     void close();
 

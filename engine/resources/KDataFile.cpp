@@ -12,6 +12,7 @@ namespace {
 int readLooseFile(const std::string& file, KS_FILE_BYTES& out) {
     KCPackedFile reader;
     if (!reader.open(file)) return KR_CANNOT_OPEN;
+    if (!reader.sizeValid()) return KR_READ_ERROR;
     auto bytes = std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(reader.size()) + 1);
     if (!reader.read(bytes.get())) return KR_READ_ERROR;
     bytes[static_cast<std::size_t>(reader.size())] = 0;

@@ -72,9 +72,8 @@ TEST(PackedFile, OtherFilesReadRawByteForByte) {
 TEST(PackedFile, DamagedContainersFailWithoutOverrun) {
     TempFolder temp;
     const std::string good = toString(packBytes(sampleBytes(5000)));
-    struct Case { const char* what; std::string bytes; bool opens; };
+    struct Case { const char* what; std::string bytes; bool sizeValid; };
     const Case cases[] = {
-        {"header cut short", good.substr(0, 8), false},
         {"negative size", withSize(good, -5), false},
         {"size above the cap", withSize(good, KCPackedFile::kMaxSize + 1), false},
         {"payload far longer than the size allows", withSize(good, 10), false},
@@ -87,11 +86,14 @@ TEST(PackedFile, DamagedContainersFailWithoutOverrun) {
     for (const Case& c : cases) {
         writeFile(temp.path() + "f", c.bytes);
         KCPackedFile file;
-        ASSERT_EQ(file.open(temp.path() + "f"), c.opens) << c.what;
-        if (!c.opens) continue;
-        std::vector<unsigned char> buffer(static_cast<std::size_t>(file.size()) + 1);
+        ASSERT_TRUE(file.open(temp.path() + "f")) << c.what;
+        EXPECT_EQ(file.sizeValid(), c.sizeValid) << c.what;
+        std::vector<unsigned char> buffer(c.sizeValid ? static_cast<std::size_t>(file.size()) + 1 : 1);
         EXPECT_FALSE(file.read(buffer.data())) << c.what;
     }
+    writeFile(temp.path() + "f", good.substr(0, 8));
+    KCPackedFile cut;
+    EXPECT_FALSE(cut.open(temp.path() + "f"));
 }
 
 TEST(PackedFile, OpenAndReadMisuseFails) {

@@ -26,6 +26,9 @@ protected:
         std::vector<unsigned char> packed = packBytes("0123456789");
         writeFile(root + "data/packed.txt", std::string(packed.begin(), packed.end()));
         writeFile(root + "data/cut.txt", std::string(packed.begin(), packed.end() - 2));
+        std::string oversized(packed.begin(), packed.end());
+        oversized.replace(kPackedMagicSize, 4, "\xFF\xFF\xFF\x7F");
+        writeFile(root + "data/oversized.txt", oversized);
         writeZip(root + "data/arch.zip", {{"ten.txt", "0123456789", ""},
                                           {"secret.txt", "classified", "Right1"},
                                           {"Sub/deep.txt", "deep", ""}});
@@ -60,6 +63,7 @@ TEST_F(DataFile, FailuresGiveTheirResult) {
         {"nowhere", "ten.txt", "", "error -1"},
         {"data", "missing.txt", "", "error -108"},
         {"data", "cut.txt", "", "error -109"},
+        {"data", "oversized.txt", "", "error -109"},
         {"data/arch.zip", "TEN.TXT", "", "error -1"},
         {"data/arch.zip", "secret.txt", "", "error -108"},
         {"data/arch.zip", "secret.txt", "Wrong", "error -108"},
