@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAD_TESTS=OFF >/dev/null
 cmake --build build
-exec build/bin/nonograms "$@"
+# The game finds its data in "Resources" below the folder it starts in.
+cd build/bin
+exec ./nonograms "$@"

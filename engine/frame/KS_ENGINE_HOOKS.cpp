@@ -4,6 +4,7 @@
 #include "engine/frame/KEngineGlobals.h"
 #include "engine/platform/KCSystemWindow.h"
 #include "engine/platform/KMessageBox.h"
+#include "engine/resources/KResourceHooks.h"
 
 namespace KAD {
 
@@ -15,6 +16,7 @@ KS_ENGINE_HOOKS makeHooks() {
     };
     hooks.time = systemTimeSource();
     installSoundHooks(hooks);
+    installResourceHooks(hooks);
     return hooks;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace KAD {
 
@@ -27,7 +28,9 @@ int readEngineKeys(const KCPropertyMap* commandLine, KS_ENGINE_KEYS& keys, std::
             error = "-screenshot needs the path of the PNG file to write.";
             return -1;
         }
-        keys.screenshot = screenshot->asString;
+        // Start-up makes the resource root the current folder; the path
+        // means the folder the program was started from.
+        keys.screenshot = std::filesystem::absolute(screenshot->asString).string();
     }
     return 1;
 }
