@@ -1,5 +1,10 @@
 add_library(kad_flags INTERFACE)
 target_compile_options(kad_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports impossible overlaps inside libstdc++'s string code once
+  # inlining at -O2 (GCC bug 105329); the warning says nothing about ours.
+  target_compile_options(kad_flags INTERFACE -Wno-restrict)
+endif()
 if(KAD_WERROR)
   target_compile_options(kad_flags INTERFACE -Werror)
 endif()
