@@ -42,7 +42,10 @@ gcTestScene::gcTestScene(KIGraphicsDevice& device) : device_(device) {
 
 gcTestScene::~gcTestScene() { device_.releaseTexture(texture_); }
 
-void gcTestScene::advance(float seconds) { angle_ = std::fmod(angle_ + seconds * TURN_SPEED, 6.2831853f); }
+void gcTestScene::advance(float seconds) {
+    angle_ = std::fmod(angle_ + seconds * TURN_SPEED, 6.2831853f);
+    objects_.advance(seconds);
+}
 
 void gcTestScene::draw(int mouseX, int mouseY) {
     drawQuad(TEXTURED_ALPHA, texture_, 80, 80, 256, 256, 0xFFFFFFFF);
@@ -52,6 +55,8 @@ void gcTestScene::draw(int mouseX, int mouseY) {
     drawQuad(ADDITIVE, nullptr, 650, 180, 200, 200, 0xFF202090);
     drawTurningQuad();
     drawPointRing();
+    objects_.draw();
+    device_.setWorld(glm::mat4(1.0f));
     drawQuad(ALPHA, nullptr, static_cast<float>(mouseX) - 4, static_cast<float>(mouseY) - 4, 8, 8, 0xFFFFFFFF);
     device_.flush();
 }

@@ -3,9 +3,11 @@
 // screens do not exist yet: a texture made in memory on an opaque quad, an
 // alpha-blended quad over it, additive quads whose overlaps brighten, a
 // quad turning under the world matrix, a ring of points and a marker at the
-// mouse position. It exercises each drawing path once per frame.
+// mouse position. It exercises each drawing path once per frame. Over them
+// come the engine's drawables: sprites, an animation, text and particles.
 
 #include "engine/platform/KIGraphicsDevice.h"
+#include "game/app/gcTestSceneObjects.h"
 
 class gcTestScene {
 public:
@@ -27,5 +29,6 @@ private:
 
     KAD::KIGraphicsDevice& device_;
     KAD::KS_TEXTURE* texture_ = nullptr;
+    gcTestSceneObjects objects_;
     float angle_ = 0;  // radians
 };
