@@ -6,10 +6,7 @@
 #include "engine/frame/KResults.h"
 #include "engine/frame/KS_CLOCK.h"
 #include "engine/frame/KS_ENGINE.h"
-#include "engine/frame/KS_ENGINE_HOOKS.h"
 #include "engine/platform/KS_INPUT.h"
-#include "engine/resources/KCResourceCache.h"
-#include "engine/resources/KDataPaths.h"
 #include "game/app/gcTestScene.h"
 
 #include <memory>
@@ -26,21 +23,6 @@ constexpr std::uint32_t CLEAR_COLOR = 0xFF444444;
 constexpr float SCENE_STEP = 1.0f / 60.0f;
 
 std::unique_ptr<gcTestScene> gScene;
-std::unique_ptr<KCResourceCache> gCache;
-
-// The scene's data: the generated fonts and the test scene's folder.
-void createCache() {
-    gCache = std::make_unique<KCResourceCache>(dataPaths().resourceRoot, graphicsDevice(), nullptr);
-    gCache->mount("");
-    gCache->mount("data/share/font");
-    gCache->mount("data/testscene");
-    setResourceCache(gCache.get());
-}
-
-void deleteCache() {
-    setResourceCache(nullptr);
-    gCache.reset();
-}
 
 std::int32_t onUpdate(std::intptr_t) { return 1; }
 
@@ -85,8 +67,6 @@ std::int32_t gcTestAppMain(std::intptr_t) {
     setCallback(CB_KEY_DOWN, &onKeyDown);
     setCallback(CB_LOOP_END, &onLoopEnd);
     setCallback(CB_CLOSE, &onClose);
-    engineHooks().createResourceCache = &createCache;
-    engineHooks().deleteResourceCache = &deleteCache;
     if (engineInitialise(u"") < 0) {
         engineShutdown();
         return KR_START_FAILED;

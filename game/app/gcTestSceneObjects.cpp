@@ -22,6 +22,8 @@ constexpr int LABEL_CAPACITY = 64;
 gcTestSceneObjects::gcTestSceneObjects() {
     KCResourceCache* cache = resourceCache();
     if (cache == nullptr) return;
+    cache->mount("data/share/font");
+    cache->mount("data/testscene");
     fonts_.load(FONTS);
     if (pugi::xml_document* scene = cache->acquireXml(SCENE)) {
         load(scene->child("scene"));
