@@ -13,6 +13,10 @@ struct SDL_Window;
 
 namespace KAD {
 
+// The GL context every window of the program asks for: 3.3 core, double
+// buffered, 24-bit depth, 8-bit stencil. Takes effect for windows made after.
+void requestOpenGlAttributes();
+
 class KCSystemWindow {
 public:
     // Starts SDL's video and measures the desktop (0 x 0 if that fails).
