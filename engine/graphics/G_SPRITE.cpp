@@ -123,12 +123,7 @@ void G_SPRITE::setHotSpot(int code, float dx, float dy) {
     applyHotSpot();
 }
 
-void G_SPRITE::applyHotSpot() {
-    if (const auto pivot = hotSpotPivot(hotSpot_, vertices)) {
-        transform->pivot.x = pivot->x + hotSpotDx_;
-        transform->pivot.y = pivot->y + hotSpotDy_;
-    }
-}
+void G_SPRITE::applyHotSpot() { placePivot(*transform, hotSpot_, hotSpotDx_, hotSpotDy_, vertices); }
 
 void G_SPRITE::setSize(float w, float h) {
     width_ = w;

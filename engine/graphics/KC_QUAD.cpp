@@ -90,12 +90,7 @@ void KC_QUAD::setHotSpot(int code, float dx, float dy) {
     applyHotSpot();
 }
 
-void KC_QUAD::applyHotSpot() {
-    if (const auto pivot = hotSpotPivot(hotSpot_, vertices)) {
-        transform->pivot.x = pivot->x + hotSpotDx_;
-        transform->pivot.y = pivot->y + hotSpotDy_;
-    }
-}
+void KC_QUAD::applyHotSpot() { placePivot(*transform, hotSpot_, hotSpotDx_, hotSpotDy_, vertices); }
 
 void KC_QUAD::draw() const { drawMesh(); }
 

@@ -24,4 +24,11 @@ std::optional<glm::vec2> hotSpotPivot(int code, const KS_VERTEX* corners) {
     return glm::vec2(x, y);
 }
 
+void placePivot(KS_TRANSFORM3_AUTO& transform, int code, float dx, float dy, const KS_VERTEX* corners) {
+    if (const auto pivot = hotSpotPivot(code, corners)) {
+        transform.pivot.x = pivot->x + dx;
+        transform.pivot.y = pivot->y + dy;
+    }
+}
+
 }  // namespace KAD
