@@ -1,6 +1,7 @@
 add_library(kad_flags INTERFACE)
-target_compile_options(kad_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local)
+target_compile_options(kad_flags INTERFACE -Wall -Wextra -Wpedantic)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(kad_flags INTERFACE -Wshadow=local)
   # GCC 12 reports impossible overlaps inside libstdc++'s string code once
   # inlining at -O2 (GCC bug 105329); the warning says nothing about ours.
   target_compile_options(kad_flags INTERFACE -Wno-restrict)
