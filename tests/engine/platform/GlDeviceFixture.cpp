@@ -42,8 +42,15 @@ void GlDeviceTest::SetUp() {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    window_ = SDL_CreateWindow("device test", 0, 0, 1024, 768, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    openOn(1024, 768);
+}
+
+void GlDeviceTest::openOn(int width, int height) {
+    device_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = SDL_CreateWindow("device test", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window_, nullptr) << SDL_GetError();
+    height_ = height;
     device_ = std::make_unique<KCGraphicsDevice>();
     ASSERT_EQ(device_->open(window_, 0.1f), 1);
 }
@@ -51,6 +58,7 @@ void GlDeviceTest::SetUp() {
 void GlDeviceTest::TearDown() {
     device_.reset();
     if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
 }
 
 void GlDeviceTest::drawQuad(const KS_QUAD& quad, std::uint32_t state, KS_TEXTURE* texture) {

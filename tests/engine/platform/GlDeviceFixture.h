@@ -31,6 +31,11 @@ protected:
     void TearDown() override;
     void drawQuad(const KS_QUAD& quad, std::uint32_t state = kQuadState, KS_TEXTURE* texture = nullptr);
     std::uint32_t pixel(int x, int y) const { return readPixel(x, y, height_); }
+    // A new window of that size with a device opened on it. Under the
+    // offscreen driver a window's GL surface keeps its first size, so tests
+    // that need another back buffer start over with this.
+    void openOn(int width, int height);
+    // Changes the size the window reports, as a system resize would.
     void resizeWindow(int width, int height);
 
     SDL_Window* window_ = nullptr;
