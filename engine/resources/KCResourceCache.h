@@ -47,8 +47,9 @@ public:
     const std::string& root() const { return root_; }
 
     // Empty path: mount the files of the root and call CB_REPOSITORY; 1 when
-    // its listing was not empty, else 0 (and no call). Otherwise a folder or zip archive relative to the root:
-    // 1 mounted, -1 missing or empty, -110 already mounted unchanged.
+    // its listing was not empty, else 0 (and no call). Otherwise a folder or
+    // zip archive relative to the root: 1 mounted, -1 missing or empty,
+    // -110 already mounted with the same number of files.
     int mount(const std::string& path, const std::string& password = {});
     // Empty path: mark the root entries for release; 1 when there are none,
     // else 0. Otherwise the repository goes now if nothing of it is loaded,
