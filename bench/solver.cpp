@@ -1,0 +1,44 @@
+// Solving the public puzzles with the uniqueness check (the search stops at
+// the second solution). Files are read before timing starts.
+
+#include "game/puzzle/gcClueFile.h"
+#include "game/puzzle/gcSolver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+gcNonogram load(const std::string& name) {
+    std::ifstream in(std::string(KAD_SOURCE_DIR) + "/bench/puzzles/" + name + ".non");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return gcClueFile::parse(text.str()).puzzle;
+}
+
+void solve(benchmark::State& state, const std::string& name, gcVerdict expected) {
+    const gcNonogram puzzle = load(name);
+    if (!puzzle.validate().empty() || gcSolver(puzzle).solve().verdict != expected) {
+        state.SkipWithError(("unexpected verdict for " + name).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        gcSolver solver(puzzle);
+        gcSolveResult result = solver.solve();
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(solve, cat_20x20, std::string("a20_cat_line"), gcVerdict::UNIQUE_LINE_SOLVABLE)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(solve, knot_34x34, std::string("b34_knot_line"), gcVerdict::UNIQUE_LINE_SOLVABLE)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(solve, owl_25x25, std::string("c25_owl_search"), gcVerdict::UNIQUE_NEEDS_SEARCH)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(solve, forever_25x25, std::string("c25_forever_search"), gcVerdict::UNIQUE_NEEDS_SEARCH)
+    ->Unit(benchmark::kMillisecond);

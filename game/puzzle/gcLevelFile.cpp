@@ -1,0 +1,138 @@
+#include "game/puzzle/gcLevelFile.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// A pair of numbers separated by a space; with fewer than two parts the
+// target keeps its value. A part that is not a number reads as 0.
+template <typename Pair, typename Read>
+void readPair(const char* text, Pair& target, Read read) {
+    std::string_view view(text);
+    std::size_t space = view.find(' ');
+    if (space == std::string_view::npos)
+        return;
+    std::string first(view.substr(0, space));
+    std::string second(view.substr(space + 1, view.find(' ', space + 1) - space - 1));
+    target = Pair(read(first.c_str()), read(second.c_str()));
+}
+
+// Out-of-range numbers are clamped; the geometry check refuses them anyway.
+int readInt(const char* text) {
+    return static_cast<int>(std::clamp(std::strtol(text, nullptr, 10), -1000000L, 1000000L));
+}
+float readFloat(const char* text) { return std::strtof(text, nullptr); }
+
+std::string missing(const char* what, const char* name) {
+    return std::string("\"settings\" has no ") + what + " \"" + name + "\"";
+}
+
+std::string readSettings(const pugi::xml_node& settings, gcLevelFile& level) {
+    gcFieldLayout& layout = level.layout;
+    struct IntPair {
+        const char* name;
+        glm::ivec2* target;
+    };
+    for (IntPair pair : {IntPair{"elSize", &layout.elSize}, IntPair{"grid", &layout.grid},
+                         IntPair{"block", &layout.block}, IntPair{"shiftBlock", &layout.shiftBlock}}) {
+        pugi::xml_attribute attribute = settings.attribute(pair.name);
+        if (!attribute)
+            return missing("attribute", pair.name);
+        readPair(attribute.value(), *pair.target, readInt);
+    }
+    if (!settings.attribute("position"))
+        return missing("attribute", "position");
+    readPair(settings.attribute("position").value(), layout.position, readFloat);
+    if (!settings.attribute("bonuses"))
+        return missing("attribute", "bonuses");
+    long long bonuses = std::strtoll(settings.attribute("bonuses").value(), nullptr, 10);
+    if (bonuses < 0 || bonuses > 1000000)
+        return "\"bonuses\" must be a count of cells";
+    layout.bonuses = static_cast<std::uint32_t>(bonuses);
+    level.blockSprite = settings.child("block");
+    level.selectionYesSprite = settings.child("selection_yes");
+    level.selectionNoSprite = settings.child("selection_no");
+    if (!level.blockSprite)
+        return missing("child", "block");
+    if (!level.selectionYesSprite)
+        return missing("child", "selection_yes");
+    if (!level.selectionNoSprite)
+        return missing("child", "selection_no");
+    return {};
+}
+
+std::string checkGeometry(const gcFieldLayout& layout) {
+    auto positive = [](glm::ivec2 v) { return v.x > 0 && v.y > 0; };
+    if (!positive(layout.elSize))
+        return "\"elSize\" must be two positive numbers";
+    if (!positive(layout.grid))
+        return "\"grid\" must be two positive numbers";
+    if (!positive(layout.block))
+        return "\"block\" must be two positive numbers";
+    // Far beyond any screen; keeps the geometry's integer arithmetic in range.
+    constexpr int limit = 1000;
+    auto within = [](glm::ivec2 v) { return std::abs(v.x) <= limit && std::abs(v.y) <= limit; };
+    if (!within(layout.elSize) || !within(layout.grid) || !within(layout.block) || !within(layout.shiftBlock))
+        return "\"elSize\", \"grid\", \"block\" and \"shiftBlock\" must lie within 1000";
+    return {};
+}
+
+}  // namespace
+
+std::string gcLevelFile::read(const pugi::xml_node& documentElement, gcLevelFile& level) {
+    level = gcLevelFile{};
+    pugi::xml_node settings = documentElement.child("settings");
+    if (!settings)
+        return "no \"settings\" element";
+    level.elements = documentElement.child("gElements");
+    if (!level.elements)
+        return "no \"gElements\" element";
+    std::string why = readSettings(settings, level);
+    if (why.empty())
+        why = checkGeometry(level.layout);
+    if (!why.empty())
+        return why;
+    for (pugi::xml_node cell = level.elements.first_child(); cell; cell = cell.next_sibling()) {
+        if (cell.type() == pugi::node_element)
+            level.cellTypes.push_back(cell.attribute("type").as_int(0));
+    }
+    const std::size_t expected = static_cast<std::size_t>(level.layout.grid.x) * level.layout.grid.y;
+    if (level.cellTypes.size() != expected)
+        return "\"gElements\" holds " + std::to_string(level.cellTypes.size()) + " cells, the grid needs " +
+               std::to_string(expected);
+    const int pictures = level.pictureCellCount();
+    if (pictures == 0)
+        return "the level has no picture cell";
+    if (level.layout.bonuses > static_cast<std::uint32_t>(pictures))
+        return std::to_string(level.layout.bonuses) + " bonuses but only " + std::to_string(pictures) +
+               " picture cells";
+    level.layout.computeGeometry();
+    return {};
+}
+
+std::string gcLevelFile::parse(std::string_view xml, pugi::xml_document& document, gcLevelFile& level) {
+    level = gcLevelFile{};
+    pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
+    if (!parsed)
+        return std::string("not an XML document: ") + parsed.description() + " at byte " +
+               std::to_string(parsed.offset);
+    if (!document.document_element())
+        return "the document has no element";
+    return read(document.document_element(), level);
+}
+
+int gcLevelFile::pictureCellCount() const {
+    return static_cast<int>(std::count(cellTypes.begin(), cellTypes.end(), GEElement::FILL));
+}
+
+gcPicture gcLevelFile::picture() const {
+    gcPicture rows;
+    for (int r = 0; r < layout.grid.y; ++r) {
+        std::string line;
+        for (int c = 0; c < layout.grid.x; ++c)
+            line += cellTypes[static_cast<std::size_t>(r) * layout.grid.x + c] == GEElement::FILL ? '#' : '.';
+        rows.push_back(std::move(line));
+    }
+    return rows;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Reads one level document: the "settings" element (field geometry, bonus
+// count and three sprite children) and the "gElements" element (one child per
+// cell, row by row, its "type" 100 for a picture cell and 101 for an empty
+// one). Everything starts from defaults, so nothing of a previous level
+// survives, and a level the field cannot hold is refused with a reason.
+
+#include "game/puzzle/gcFieldLayout.h"
+#include "game/puzzle/gcNonogram.h"
+
+#include <pugixml.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace GEElement {
+enum Type : int { FILL = 100, CROSS = 101 };
+}
+
+struct gcLevelFile {
+    gcFieldLayout layout;
+    std::vector<int> cellTypes;  // row-major, grid.x * grid.y of them
+    // The sprite descriptions and the cells, nodes of the document read.
+    pugi::xml_node blockSprite;
+    pugi::xml_node selectionYesSprite;
+    pugi::xml_node selectionNoSprite;
+    pugi::xml_node elements;
+
+    // Empty on success, otherwise why the level cannot be played.
+    static std::string read(const pugi::xml_node& documentElement, gcLevelFile& level);
+    // The same from XML text; `document` keeps the nodes alive.
+    static std::string parse(std::string_view xml, pugi::xml_document& document, gcLevelFile& level);
+
+    int pictureCellCount() const;
+    gcPicture picture() const;
+};

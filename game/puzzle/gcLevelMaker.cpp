@@ -1,0 +1,127 @@
+#include "game/puzzle/gcLevelMaker.h"
+
+#include "game/puzzle/gcLevelFile.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+std::size_t longestLine(const std::vector<gcClueLine>& lines) {
+    std::size_t longest = 1;  // an empty line still shows its 0
+    for (const auto& line : lines)
+        longest = std::max(longest, line.size());
+    return longest;
+}
+
+gcFieldLayout layoutFor(const gcPicture& picture, int cellSize) {
+    gcFieldLayout layout;
+    layout.elSize = {cellSize, cellSize};
+    layout.grid = {static_cast<int>(picture[0].size()), static_cast<int>(picture.size())};
+    layout.block = {gcLevelMaker::BLOCK, gcLevelMaker::BLOCK};
+    layout.shiftBlock = {-gcLevelMaker::BLOCK_GAP, -gcLevelMaker::BLOCK_GAP};
+    layout.computeGeometry();
+    return layout;
+}
+
+std::string pair(int a, int b) { return std::to_string(a) + " " + std::to_string(b); }
+
+void addSprite(pugi::xml_node settings, const char* name, const std::string& texture) {
+    settings.append_child(name).append_attribute("TEXTURE") = texture.c_str();
+}
+
+}  // namespace
+
+std::string gcLevelMaker::readPicture(std::string_view text, gcPicture& picture) {
+    picture.clear();
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    std::size_t blankRun = 0;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty()) {
+            ++blankRun;
+            continue;
+        }
+        if (blankRun > 0 && !picture.empty())
+            return "line " + std::to_string(picture.size() + blankRun) + " is empty";
+        blankRun = 0;
+        std::size_t bad = line.find_first_not_of("#.");
+        if (bad != std::string::npos)
+            return "line " + std::to_string(picture.size() + 1) + ", column " + std::to_string(bad + 1) + ": '" +
+                   line[bad] + "' is neither '#' nor '.'";
+        if (!picture.empty() && line.size() != picture[0].size())
+            return "line " + std::to_string(picture.size() + 1) + " has " + std::to_string(line.size()) +
+                   " cells, the first has " + std::to_string(picture[0].size());
+        picture.push_back(line);
+    }
+    if (picture.empty())
+        return "the picture is empty";
+    for (const std::string& row : picture) {
+        if (row.find('#') != std::string::npos)
+            return {};
+    }
+    return "the picture has no picture cell";
+}
+
+std::string gcLevelMaker::chooseLayout(const gcPicture& picture, const gcLevelMakerOptions& options,
+                                       gcFieldLayout& layout) {
+    int pictureCells = 0;
+    for (const std::string& row : picture)
+        pictureCells += static_cast<int>(std::count(row.begin(), row.end(), '#'));
+    if (options.bonuses > pictureCells)
+        return std::to_string(options.bonuses) + " bonuses but only " + std::to_string(pictureCells) +
+               " picture cells";
+    const gcNonogram clues = gcNonogram::fromPicture(picture);
+    const int stripWidth = static_cast<int>(longestLine(clues.rows) + 1) * options.clueSpacing;
+    const int stripHeight = static_cast<int>(longestLine(clues.columns) + 1) * options.clueSpacing;
+    const int largest = options.cellSize > 0 ? options.cellSize : MAX_CELL_SIZE;
+    const int smallest = options.cellSize > 0 ? options.cellSize : MIN_CELL_SIZE;
+    for (int size = largest; size >= smallest; --size) {
+        gcFieldLayout candidate = layoutFor(picture, size);
+        const int width = stripWidth + candidate.fieldSize.x;
+        const int height = stripHeight + candidate.fieldSize.y;
+        if (width > SCREEN_WIDTH - 2 * MARGIN || height > SCREEN_HEIGHT - 2 * MARGIN)
+            continue;
+        // The field and its strips together sit in the middle of the screen.
+        candidate.position = {std::round((SCREEN_WIDTH - width) / 2.0F + stripWidth + candidate.fieldSize.x / 2.0F),
+                              std::round((SCREEN_HEIGHT - height) / 2.0F + stripHeight +
+                                         candidate.fieldSize.y / 2.0F)};
+        candidate.bonuses = static_cast<std::uint32_t>(std::max(options.bonuses, 0));
+        candidate.computeGeometry();
+        layout = candidate;
+        return {};
+    }
+    return "a " + std::to_string(picture[0].size()) + " x " + std::to_string(picture.size()) +
+           " field with its clues does not fit the screen at a cell size of " + std::to_string(smallest) +
+           " pixels";
+}
+
+std::string gcLevelMaker::writeLevel(const gcPicture& picture, const gcFieldLayout& layout,
+                                     const gcLevelMakerOptions& options) {
+    pugi::xml_document document;
+    pugi::xml_node level = document.append_child("level");
+    pugi::xml_node settings = level.append_child("settings");
+    settings.append_attribute("elSize") = pair(layout.elSize.x, layout.elSize.y).c_str();
+    settings.append_attribute("grid") = pair(layout.grid.x, layout.grid.y).c_str();
+    settings.append_attribute("block") = pair(layout.block.x, layout.block.y).c_str();
+    settings.append_attribute("shiftBlock") = pair(layout.shiftBlock.x, layout.shiftBlock.y).c_str();
+    settings.append_attribute("position") =
+        pair(static_cast<int>(layout.position.x), static_cast<int>(layout.position.y)).c_str();
+    settings.append_attribute("bonuses") = layout.bonuses;
+    addSprite(settings, "block", options.blockSprite);
+    addSprite(settings, "selection_yes", options.selectionYesSprite);
+    addSprite(settings, "selection_no", options.selectionNoSprite);
+    pugi::xml_node elements = level.append_child("gElements");
+    for (const std::string& row : picture) {
+        for (char cell : row)
+            elements.append_child("e").append_attribute("type") = cell == '#' ? GEElement::FILL : GEElement::CROSS;
+    }
+    std::ostringstream out;
+    document.save(out, "  ");
+    return out.str();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Turns a text picture ('#' a picture cell, '.' an empty cell, one grid row
+// per line) into a level document, choosing the cell size and the field's
+// position so that the field and its two clue strips fit the 1024 x 768 screen.
+
+#include "game/puzzle/gcFieldLayout.h"
+#include "game/puzzle/gcNonogram.h"
+
+#include <string>
+#include <string_view>
+
+struct gcLevelMakerOptions {
+    std::string blockSprite = "data/share/gameplay block.png";
+    std::string selectionYesSprite = "data/share/gameplay selection_yes.png";
+    std::string selectionNoSprite = "data/share/gameplay selection_no.png";
+    int bonuses = 1;
+    int cellSize = 0;       // 0: the largest of MAX_CELL_SIZE down to MIN_CELL_SIZE that fits
+    int clueSpacing = 20;   // pixels per clue number in the strips
+};
+
+class gcLevelMaker {
+public:
+    static constexpr int SCREEN_WIDTH = 1024;
+    static constexpr int SCREEN_HEIGHT = 768;
+    static constexpr int MARGIN = 16;
+    static constexpr int MAX_CELL_SIZE = 28;
+    static constexpr int MIN_CELL_SIZE = 8;
+    static constexpr int BLOCK = 5;
+    static constexpr int BLOCK_GAP = 2;
+
+    // Each returns an empty string on success, otherwise the reason.
+    static std::string readPicture(std::string_view text, gcPicture& picture);
+    static std::string chooseLayout(const gcPicture& picture, const gcLevelMakerOptions& options,
+                                    gcFieldLayout& layout);
+    static std::string writeLevel(const gcPicture& picture, const gcFieldLayout& layout,
+                                  const gcLevelMakerOptions& options);
+};

@@ -1,0 +1,71 @@
+#include "game/puzzle/gcPuzzleCheck.h"
+
+#include "game/puzzle/gcClueFile.h"
+#include "game/puzzle/gcLevelFile.h"
+#include "game/puzzle/gcSolver.h"
+
+#include <bit>
+
+namespace {
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+gcPuzzleCheck invalid(const std::string& why) { return {"invalid: " + why, false}; }
+
+// Two solutions differ in at least two cells: a single differing cell would change its row's clues.
+std::string differingCells(const gcSolution& a, const gcSolution& b) {
+    std::string cells;
+    int named = 0;
+    for (std::size_t row = 0; row < a.size() && named < 2; ++row) {
+        for (std::uint64_t diff = a[row] ^ b[row]; diff != 0 && named < 2; diff &= diff - 1, ++named) {
+            cells += named == 0 ? "cells (col " : " and (col ";
+            cells += std::to_string(std::countr_zero(diff)) + ", row " + std::to_string(row) + ")";
+        }
+    }
+    return cells + " differ";
+}
+
+std::string verdictText(const gcSolveResult& result) {
+    switch (result.verdict) {
+    case gcVerdict::UNIQUE_LINE_SOLVABLE:
+        return "unique, line-solvable";
+    case gcVerdict::UNIQUE_NEEDS_SEARCH:
+        return "unique, needs search";
+    case gcVerdict::MULTIPLE:
+        return "multiple solutions: " + differingCells(result.solutions[0], result.solutions[1]);
+    case gcVerdict::NO_SOLUTION:
+        return "invalid: the clues have no solution";
+    case gcVerdict::UNDECIDED:
+        break;
+    }
+    return "undecided: the time limit ran out";
+}
+
+}  // namespace
+
+gcPuzzleCheck gcPuzzleCheck::ofPuzzle(const gcNonogram& puzzle, std::chrono::milliseconds limit) {
+    std::string why = puzzle.validate();
+    if (!why.empty())
+        return invalid(why);
+    gcSolver solver(puzzle);
+    gcSolveResult result = solver.solve(gcSolver::Clock::now() + limit);
+    std::string summary = std::to_string(puzzle.width) + "x" + std::to_string(puzzle.height) + ", " +
+                          std::to_string(puzzle.clueCount()) + " clues, " + verdictText(result);
+    const bool unique = result.verdict == gcVerdict::UNIQUE_LINE_SOLVABLE ||
+                        result.verdict == gcVerdict::UNIQUE_NEEDS_SEARCH;
+    return {summary, unique};
+}
+
+gcPuzzleCheck gcPuzzleCheck::ofFile(std::string_view path, std::string_view contents,
+                                    std::chrono::milliseconds limit) {
+    if (endsWith(path, ".non") || endsWith(path, ".txt")) {
+        gcClueFile file = gcClueFile::parse(contents);
+        return file.error.empty() ? ofPuzzle(file.puzzle, limit) : invalid(file.error);
+    }
+    pugi::xml_document document;
+    gcLevelFile level;
+    std::string why = gcLevelFile::parse(contents, document, level);
+    return why.empty() ? ofPuzzle(gcNonogram::fromPicture(level.picture()), limit) : invalid(why);
+}
