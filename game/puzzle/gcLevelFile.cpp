@@ -1,28 +1,10 @@
 #include "game/puzzle/gcLevelFile.h"
 
+#include "engine/resources/KXmlValue.h"
+
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
-
-// A pair of numbers separated by a space; with fewer than two parts the
-// target keeps its value. A part that is not a number reads as 0.
-template <typename Pair, typename Read>
-void readPair(const char* text, Pair& target, Read read) {
-    std::string_view view(text);
-    std::size_t space = view.find(' ');
-    if (space == std::string_view::npos)
-        return;
-    std::string first(view.substr(0, space));
-    std::string second(view.substr(space + 1, view.find(' ', space + 1) - space - 1));
-    target = Pair(read(first.c_str()), read(second.c_str()));
-}
-
-// Out-of-range numbers are clamped; the geometry check refuses them anyway.
-int readInt(const char* text) {
-    return static_cast<int>(std::clamp(std::strtol(text, nullptr, 10), -1000000L, 1000000L));
-}
-float readFloat(const char* text) { return std::strtof(text, nullptr); }
 
 std::string missing(const char* what, const char* name) {
     return std::string("\"settings\" has no ") + what + " \"" + name + "\"";
@@ -39,15 +21,15 @@ std::string readSettings(const pugi::xml_node& settings, gcLevelFile& level) {
         pugi::xml_attribute attribute = settings.attribute(pair.name);
         if (!attribute)
             return missing("attribute", pair.name);
-        readPair(attribute.value(), *pair.target, readInt);
+        KAD::textToIntPair(attribute.value(), pair.target->x, pair.target->y);
     }
     if (!settings.attribute("position"))
         return missing("attribute", "position");
-    readPair(settings.attribute("position").value(), layout.position, readFloat);
+    KAD::textToVector2(settings.attribute("position").value(), layout.position.x, layout.position.y);
     if (!settings.attribute("bonuses"))
         return missing("attribute", "bonuses");
-    long long bonuses = std::strtoll(settings.attribute("bonuses").value(), nullptr, 10);
-    if (bonuses < 0 || bonuses > 1000000)
+    const std::int32_t bonuses = KAD::attrInt(settings, "bonuses");
+    if (bonuses < 0)
         return "\"bonuses\" must be a count of cells";
     layout.bonuses = static_cast<std::uint32_t>(bonuses);
     level.blockSprite = settings.child("block");
@@ -72,7 +54,7 @@ std::string checkGeometry(const gcFieldLayout& layout) {
         return "\"block\" must be two positive numbers";
     // Far beyond any screen; keeps the geometry's integer arithmetic in range.
     constexpr int limit = 1000;
-    auto within = [](glm::ivec2 v) { return std::abs(v.x) <= limit && std::abs(v.y) <= limit; };
+    auto within = [](glm::ivec2 v) { return v.x >= -limit && v.x <= limit && v.y >= -limit && v.y <= limit; };
     if (!within(layout.elSize) || !within(layout.grid) || !within(layout.block) || !within(layout.shiftBlock))
         return "\"elSize\", \"grid\", \"block\" and \"shiftBlock\" must lie within 1000";
     return {};

@@ -1,0 +1,91 @@
+#pragma once
+// The puzzle of the play scene: the cells of the loaded level and their sets,
+// lookup by grid position and by screen point, bonus cells, the clue table,
+// the selection the player drags along a row or column, the moves that open
+// cells and their undo history. It raises the game events of cells,
+// selections and moves to the listeners registered with it, and listens to
+// them itself.
+
+#include "engine/core/KCCommandQueue.h"
+#include "engine/core/KCListenerList.h"
+#include "engine/core/gListener.h"
+#include "game/puzzle/gcClueTable.h"
+#include "game/puzzle/gcElement.h"
+#include "game/puzzle/gcFieldLayout.h"
+#include "game/puzzle/gcScriptedMove.h"
+
+#include <array>
+#include <memory>
+#include <random>
+
+enum gcCellSet : int { CELLS_ALL = 0, CELLS_FILLED = 1, CELLS_FILLED_AND_OPENED = 2, CELLS_SELECTED = 3 };
+
+class gcProcess : public KAD::gListener {
+public:
+    gcProcess();
+    ~gcProcess() override;
+    gcProcess(const gcProcess&) = delete;
+    gcProcess& operator=(const gcProcess&) = delete;
+
+    // Events raised here (and by the moves) go to these listeners; the
+    // process and its clue table are the first two.
+    KAD::KCListenerList& events() { return events_; }
+
+    // Builds the cells of a level that was read and checked, and its clues.
+    void loadCells(const gcLevelFile& level);
+    void chooseBonuses();
+    void setRandomSeed(unsigned seed) { random_.seed(seed); }
+    void resetField();
+
+    const gcFieldLayout& layout() const { return layout_; }
+    const gcCellList& cells(gcCellSet set) const { return sets_[set]; }
+    const gcClueTable& clues() const { return clues_; }
+    gcElement* cellAt(int col, int row) const;
+    gcElement* cellUnderPoint(int x, int y) const;
+    float progress() const;
+    void setBonus(int col, int row);
+    void setBlocked(bool blocked, const gcCellList& cells);
+    void setOpenDelay(float seconds) { openDelay_ = seconds; }
+
+    // Advances the openings of cells and the scripted moves by one update.
+    void update(float frameDelta);
+
+    // Selection (tools are GEElement::Type values); the cursor comes from the input state.
+    bool beginSelection(GEElement::Type tool);
+    bool beginSelectionAt(GEElement::Type tool, int col, int row, bool force);
+    void extendSelection(GEElement::Type tool);
+    bool extendSelectionTo(GEElement::Type tool, int col, int row, bool force);
+    bool applySelection(GEElement::Type tool, bool force);
+    bool resetSelection(bool loud);
+    bool isSelecting() const { return selecting_; }
+    GEElement::Type currentTool() const { return currentTool_; }
+    gcCellList lineCells(glm::ivec2 from, glm::ivec2 to) const;
+    // Raises 9 or 10 when the cursor enters or leaves the field; true while over it.
+    bool trackPointer(int x, int y);
+
+    // Moves and their history.
+    bool openByHint(int col, int row);
+    bool undoCommand() { return history_.undoCommand(); }
+    std::size_t historySize() const { return history_.size(); }
+    void startScriptedMove(std::unique_ptr<gcScriptedMove> move);
+
+private:
+    void cellOpened(gcElement* cell);
+    void moveUndone(gcCellList cells);
+    void levelStarted();
+    void pushMove(gcCellList cells, GEElement::Type tool, float delay);
+    void notifySelection(int event, gcElement* cell, GEElement::Type tool) { events_.notifyAll(event, cell, tool); }
+
+    KAD::KCListenerList events_;
+    gcFieldLayout layout_;
+    std::vector<std::unique_ptr<gcElement>> storage_;  // outlives the history, whose moves point at cells
+    std::array<gcCellList, 4> sets_;
+    gcClueTable clues_;
+    KAD::KCCommandQueue history_;
+    std::vector<std::unique_ptr<gcScriptedMove>> scriptedMoves_;
+    std::mt19937 random_;
+    float openDelay_ = 0.0F;
+    bool selecting_ = false;
+    bool pointerOverField_ = false;
+    GEElement::Type currentTool_ = GEElement::FILL;
+};
