@@ -1,5 +1,7 @@
 #include "GlDeviceFixture.h"
 
+#include "engine/platform/KCSystemWindow.h"
+
 #include <GL/gl.h>
 
 namespace KAD::test {
@@ -36,12 +38,7 @@ bool loadVideoOnce() {
 
 void GlDeviceTest::SetUp() {
     ASSERT_TRUE(loadVideoOnce()) << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    requestOpenGlAttributes();
     openOn(1024, 768);
 }
 
