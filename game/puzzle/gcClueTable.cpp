@@ -66,6 +66,18 @@ private:
     int index_;
 };
 
+void gcClue::cross() {
+    if (crossed)
+        return;
+    crossed = true;
+    crossMark.start();
+}
+
+void gcClue::uncross() {
+    crossed = false;
+    crossMark.playing = false;
+}
+
 gcClueTable::gcClueTable() {
     registerHandler(gcGameEvent::CELL_OPENED_RIGHT, KAD::Closure<void(gcElement*)>(this, &gcClueTable::cellOpened));
     registerHandler(gcGameEvent::CELL_OPENED_WRONG, KAD::Closure<void(gcElement*)>(this, &gcClueTable::cellOpened));
@@ -99,7 +111,7 @@ void gcClueTable::buildLine(const Line& line, gcClueList& clues) {
         if (line.cell(i)->type != GEElement::FILL) {
             gap = true;
         } else if (gap) {
-            owned_.push_back(std::make_unique<gcClue>(gcClue{line.position(i), line.position(i), 1, false}));
+            owned_.push_back(std::make_unique<gcClue>(line.position(i), line.position(i), 1));
             clues.push_back(owned_.back().get());
             gap = false;
         } else {
@@ -108,7 +120,7 @@ void gcClueTable::buildLine(const Line& line, gcClueList& clues) {
         }
     }
     if (clues.empty()) {
-        owned_.push_back(std::make_unique<gcClue>(gcClue{line.position(0), line.position(line.length() - 1), 0}));
+        owned_.push_back(std::make_unique<gcClue>(line.position(0), line.position(line.length() - 1), 0));
         clues.push_back(owned_.back().get());
     }
 }
@@ -128,7 +140,7 @@ void gcClueTable::crossCheck(int row, int col) {
 bool gcClueTable::crossByRules(const Line& line, gcClueList& clues) {
     if (line.resolved(0, line.length() - 1)) {
         for (gcClue* q : clues)
-            q->crossed = true;
+            q->cross();
         return false;
     }
     const int n = static_cast<int>(clues.size());
@@ -147,7 +159,7 @@ bool gcClueTable::crossByRules(const Line& line, gcClueList& clues) {
         const bool uniqueMaximum = n == 1 || (q.value == largest && largestCount == 1);
         if (uniqueMaximum || (!prev && b) || (!next && b) || (prev && prev->crossed) || (next && next->crossed) ||
             (prev && prev->value < q.value && b) || (next && next->value < q.value && b)) {
-            q.crossed = true;
+            q.cross();
             crossedAny = true;
         }
     }
@@ -164,7 +176,7 @@ void gcClueTable::uncrossOnUndo(const gcCellList& cells) {
         for (const gcClueList* lines : {&rowClues_[cell->row], &columnClues_[cell->col]}) {
             for (gcClue* q : *lines) {
                 if (q->crossed && contains(q, cell))
-                    q->crossed = false;
+                    q->uncross();
             }
         }
     }

@@ -5,6 +5,7 @@
 // cell. Listens to the cell and move events of the process.
 
 #include "engine/core/gListener.h"
+#include "engine/graphics/G_ANIMATION.h"
 #include "game/puzzle/gcElement.h"
 
 #include <glm/vec2.hpp>
@@ -13,10 +14,17 @@
 #include <vector>
 
 struct gcClue {
+    gcClue(glm::ivec2 first, glm::ivec2 last, int length) : start(first), end(last), value(length) {}
+
     glm::ivec2 start{0};  // first cell of the run (col, row)
     glm::ivec2 end{0};    // last cell of the run
     int value = 0;        // run length; 0 for the clue of an empty line
+    KAD::G_ANIMATION crossMark;  // drawn over the number while crossed
     bool crossed = false;
+
+    // Crossing starts the mark from its first frame; a crossed clue stays as it is.
+    void cross();
+    void uncross();
 };
 
 using gcClueList = std::vector<gcClue*>;

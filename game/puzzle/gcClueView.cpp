@@ -1,7 +1,9 @@
 #include "game/puzzle/gcClueView.h"
 
+#include "engine/graphics/KHotSpot.h"
 #include "engine/resources/KXmlValue.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -24,6 +26,9 @@ bool gcClueView::load(const pugi::xml_node& element, int lineGap, int lineStep, 
     crossColor_ = hexColor(element.attribute("font_cross"));
     interval_ = KAD::attrInt(element, "interval");
     KAD::textToVector2(element.attribute("shift_first").value(), shiftFirst_.x, shiftFirst_.y);
+    centerLines_ = KAD::attrBool(element, "center_lines");
+    crossTemplate_ = KAD::G_ANIMATION();
+    crossTemplate_.load(element);
     lineGap_ = lineGap;
     lineStep_ = lineStep;
     lineCount_ = lineCount;
@@ -37,7 +42,8 @@ void gcClueView::layoutClues(const std::vector<gcClueList>& lines) {
     const bool rows = orientation_ == ROWS;
     const glm::ivec2 anchor(anchor_);
     const glm::ivec2 shift(shiftFirst_);
-    int across = rows ? anchor.y + shift.y : anchor.x + shift.x;
+    int across = (rows ? anchor.y + shift.y : anchor.x + shift.x) + (centerLines_ ? lineStep_ / 2 : 0);
+    lines_ = &lines;
     positions_.assign(lines.size(), {});
     for (int i = 0; i < lineCount_ && i < static_cast<int>(lines.size()); ++i) {
         if (lineBlock_ != 0 && i % lineBlock_ == 0)
@@ -51,4 +57,66 @@ void gcClueView::layoutClues(const std::vector<gcClueList>& lines) {
         }
         across += lineStep_;
     }
+    // The template's own position is the mark's offset from its number.
+    forEachClue([&](gcClue& clue, glm::ivec2 at) {
+        clue.crossMark = crossTemplate_;
+        clue.crossMark.loop = false;
+        clue.crossMark.transform->position += glm::vec3(glm::vec2(at), 0.0F);
+    });
+}
+
+void gcClueView::clear() {
+    lines_ = nullptr;
+    positions_.clear();
+}
+
+template <typename Visit>
+void gcClueView::forEachClue(Visit visit) const {
+    if (lines_ == nullptr)
+        return;
+    for (std::size_t i = 0; i < positions_.size() && i < lines_->size(); ++i) {
+        const gcClueList& line = (*lines_)[i];
+        for (std::size_t k = 0; k < positions_[i].size() && k < line.size(); ++k)
+            visit(*line[k], positions_[i][k]);
+    }
+}
+
+void gcClueView::prepareVisuals(const KAD::KCFontRegistry& fonts) {
+    font_ = fonts.find(fontName_);
+    forEachClue([](gcClue& clue, glm::ivec2) { clue.crossMark.acquireTexture(); });
+}
+
+void gcClueView::releaseVisuals() {
+    font_ = nullptr;
+    forEachClue([](gcClue& clue, glm::ivec2) { clue.crossMark.releaseTexture(); });
+}
+
+void gcClueView::update() {
+    forEachClue([](gcClue& clue, glm::ivec2) {
+        if (clue.crossed)
+            clue.crossMark.update();
+    });
+}
+
+// The font is shared, so its alignment and colour are put back afterwards.
+void gcClueView::drawClueNumbers() const {
+    if (font_ == nullptr)
+        return;
+    KAD::KC_QUAD& quad = font_->quad();
+    const int alignment = font_->alignment;
+    const std::uint32_t color = quad.vertices[0].diffuse;
+    font_->alignment = KAD::HS_MID;
+    forEachClue([&](const gcClue& clue, glm::ivec2 at) {
+        quad.setColor(colorOf(clue));
+        font_->drawFormat(at.x, at.y, u"%i", {clue.value});
+    });
+    font_->alignment = alignment;
+    quad.setColor(color);
+}
+
+void gcClueView::drawCrossMarks() const {
+    forEachClue([](const gcClue& clue, glm::ivec2) {
+        if (clue.crossed)
+            clue.crossMark.draw();
+    });
 }

@@ -2,9 +2,13 @@
 // One cell of the field. It is either a picture cell (FILL) or an empty cell
 // (CROSS); a level may also hold other type numbers, which no tool matches.
 // A cell is closed, pending (its opening is scheduled) or open; `blocked` and
-// `bonus` are independent flags on top of that.
+// `bonus` are independent flags on top of that. Its visuals hang under its
+// own transform, so they move and scale with the cell.
 
 #include "engine/core/Closure.h"
+#include "engine/graphics/G_ANIMATION.h"
+#include "engine/graphics/G_SPRITE.h"
+#include "engine/graphics/KS_TRANSFORM3_AUTO.h"
 #include "game/puzzle/gcLevelFile.h"
 
 #include <glm/vec2.hpp>
@@ -12,13 +16,20 @@
 
 #include <vector>
 
+// The shared pictures a cell copies when the level's visuals are prepared.
+struct gcCellLooks {
+    const KAD::G_SPRITE* selectYes = nullptr;
+    const KAD::G_SPRITE* selectNo = nullptr;
+    const KAD::G_ANIMATION* square = nullptr;
+    const KAD::G_ANIMATION* cross = nullptr;
+};
+
 struct gcElement {
     int col = 0;
     int row = 0;
     GEElement::Type type = GEElement::FILL;
-    glm::vec3 rotation{0.0F};
-    glm::vec3 scale{1.0F};
-    glm::vec3 center{0.0F};  // on screen, z = 0
+    // Rotation, scale and the centre on screen (z = 0) as its position.
+    KAD::KS_TRANSFORM3_AUTO transform;
     // Called when an opening finishes, with the cell and whether the tool matched.
     KAD::Closure<void(gcElement*, bool)> onOpened;
     bool blocked = false;
@@ -27,6 +38,13 @@ struct gcElement {
     bool correct = false;
     glm::vec2 topLeft{0.0F};
     glm::ivec2 cellSize{0};
+    KAD::G_SPRITE selectYes;
+    KAD::G_SPRITE selectNo;
+    KAD::G_ANIMATION squareAnimation;
+    KAD::G_ANIMATION crossAnimation;
+    KAD::G_ANIMATION effectAnimation;
+
+    const glm::vec3& center() const { return transform.position; }
 
     bool isPending() const { return waitLeft_ >= 0.0F; }
     // Opens the cell once `delay` seconds of updates have passed; a delay of 0
@@ -34,10 +52,22 @@ struct gcElement {
     void scheduleOpening(float delay) { waitLeft_ = delay > 0.0F ? delay : 0.0F; }
     void cancelOpening() { waitLeft_ = -1.0F; }
     void update(float frameDelta);
-    // Shows the content and reports through onOpened.
+    // Shows the content, plays its animation once and reports through onOpened.
     void open();
 
+    // Copies the shared pictures under the cell's transform.
+    void prepareVisuals(const gcCellLooks& looks);
+    void releaseVisuals();
+    // Takes every setting of the animation and plays it at the cell; the
+    // cell shows it while it plays.
+    void playEffect(const KAD::G_ANIMATION& animation);
+    void stopEffect() { effectAnimation.playing = false; }
+    // The mark of the tool: selectYes for the fill tool, selectNo for the cross tool.
+    void drawSelection(GEElement::Type tool) const;
+
 private:
+    void adopt(KAD::G_SPRITE& copy, const KAD::G_SPRITE* look, bool fitCell);
+
     float waitLeft_ = -1.0F;
 };
 

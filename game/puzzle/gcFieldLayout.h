@@ -2,7 +2,10 @@
 // Geometry of one level's field: read from the level's "settings" element and
 // completed by computeGeometry. Cells are grouped in blocks; `shiftBlock` is
 // subtracted from the running position at every block boundary, so a negative
-// value opens a gap between blocks.
+// value opens a gap between blocks. The level also brings the block frame
+// and the two selection marks.
+
+#include "engine/graphics/G_SPRITE.h"
 
 #include <glm/vec2.hpp>
 
@@ -19,6 +22,9 @@ struct gcFieldLayout {
     glm::vec2 gridOrigin{0.0F};  // origin of cell placement and hit-testing
     std::uint32_t bonuses = 0;
     glm::ivec2 blockCount{0};
+    KAD::G_SPRITE blockSprite;
+    KAD::G_SPRITE selectionYesSprite;  // the fill tool's mark
+    KAD::G_SPRITE selectionNoSprite;   // the cross tool's mark
 
     // Block count, field size and both origins from the values read.
     void computeGeometry();

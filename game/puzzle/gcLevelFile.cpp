@@ -32,15 +32,17 @@ std::string readSettings(const pugi::xml_node& settings, gcLevelFile& level) {
     if (bonuses < 0)
         return "\"bonuses\" must be a count of cells";
     layout.bonuses = static_cast<std::uint32_t>(bonuses);
-    level.blockSprite = settings.child("block");
-    level.selectionYesSprite = settings.child("selection_yes");
-    level.selectionNoSprite = settings.child("selection_no");
-    if (!level.blockSprite)
-        return missing("child", "block");
-    if (!level.selectionYesSprite)
-        return missing("child", "selection_yes");
-    if (!level.selectionNoSprite)
-        return missing("child", "selection_no");
+    struct Sprite {
+        const char* name;
+        KAD::G_SPRITE* target;
+    };
+    for (Sprite sprite : {Sprite{"block", &layout.blockSprite}, Sprite{"selection_yes", &layout.selectionYesSprite},
+                          Sprite{"selection_no", &layout.selectionNoSprite}}) {
+        const pugi::xml_node child = settings.child(sprite.name);
+        if (!child)
+            return missing("child", sprite.name);
+        sprite.target->load(child);
+    }
     return {};
 }
 

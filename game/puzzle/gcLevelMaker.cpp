@@ -29,8 +29,10 @@ gcFieldLayout layoutFor(const gcPicture& picture, int cellSize) {
 
 std::string pair(int a, int b) { return std::to_string(a) + " " + std::to_string(b); }
 
-void addSprite(pugi::xml_node settings, const char* name, const std::string& texture) {
-    settings.append_child(name).append_attribute("TEXTURE") = texture.c_str();
+void addSprite(pugi::xml_node settings, const char* name, const std::string& texture, glm::ivec2 size) {
+    pugi::xml_node sprite = settings.append_child(name);
+    sprite.append_attribute("TEXTURE") = texture.c_str();
+    sprite.append_child("SIZE").text() = pair(size.x, size.y).c_str();
 }
 
 }  // namespace
@@ -113,9 +115,11 @@ std::string gcLevelMaker::writeLevel(const gcPicture& picture, const gcFieldLayo
     settings.append_attribute("position") =
         pair(static_cast<int>(layout.position.x), static_cast<int>(layout.position.y)).c_str();
     settings.append_attribute("bonuses") = layout.bonuses;
-    addSprite(settings, "block", options.blockSprite);
-    addSprite(settings, "selection_yes", options.selectionYesSprite);
-    addSprite(settings, "selection_no", options.selectionNoSprite);
+    // A block frame reaches over the gaps on both sides of its block, so
+    // neighbouring frames share the line between them.
+    addSprite(settings, "block", options.blockSprite, layout.elSize * layout.block - 2 * layout.shiftBlock);
+    addSprite(settings, "selection_yes", options.selectionYesSprite, layout.elSize);
+    addSprite(settings, "selection_no", options.selectionNoSprite, layout.elSize);
     pugi::xml_node elements = level.append_child("gElements");
     for (const std::string& row : picture) {
         for (char cell : row)

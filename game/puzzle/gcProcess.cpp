@@ -31,7 +31,7 @@ void gcProcess::loadCells(const gcLevelFile& level) {
         cell->row = r;
         cell->type = static_cast<GEElement::Type>(type);
         cell->cellSize = layout_.elSize;
-        cell->center = {centre, 0.0F};
+        cell->transform.position = {centre, 0.0F};
         cell->topLeft = centre - glm::vec2(layout_.elSize) / 2.0F;
         sets_[CELLS_ALL].push_back(cell.get());
         if (type == GEElement::FILL)
@@ -64,6 +64,8 @@ void gcProcess::chooseBonuses() {
 void gcProcess::resetField() {
     history_.clearCommands();
     scriptedMoves_.clear();
+    rowView_.clear();
+    columnView_.clear();
     clues_.clear();
     for (gcCellList& set : sets_)
         set.clear();
@@ -106,8 +108,8 @@ void gcProcess::setBlocked(bool blocked, const gcCellList& cells) {
 }
 
 void gcProcess::update(float frameDelta) {
-    for (gcElement* cell : sets_[CELLS_ALL])
-        cell->update(frameDelta);
+    rowView_.update();
+    columnView_.update();
     // A finishing move may start another (its completion callback); index, not iterators.
     for (std::size_t i = 0; i < scriptedMoves_.size();) {
         if (scriptedMoves_[i]->update(frameDelta))
@@ -115,6 +117,8 @@ void gcProcess::update(float frameDelta) {
         else
             ++i;
     }
+    for (gcElement* cell : sets_[CELLS_ALL])
+        cell->update(frameDelta);
 }
 
 bool gcProcess::openByHint(int col, int row) {

@@ -10,6 +10,8 @@
 #include "engine/core/KCListenerList.h"
 #include "engine/core/gListener.h"
 #include "game/puzzle/gcClueTable.h"
+#include "game/puzzle/gcClueView.h"
+#include "game/puzzle/gcEffectResources.h"
 #include "game/puzzle/gcElement.h"
 #include "game/puzzle/gcFieldLayout.h"
 #include "game/puzzle/gcScriptedMove.h"
@@ -34,12 +36,25 @@ public:
     // Builds the cells of a level that was read and checked, and its clues.
     void loadCells(const gcLevelFile& level);
     void chooseBonuses();
+    // After loadCells: reads the two clue strips, "numbersLeft" and
+    // "numbersUp", from the numbers document element and places their
+    // numbers; false when either is incomplete.
+    bool loadClueViews(const pugi::xml_node& numbers);
+    // The cells copy the level's selection marks and the shared content
+    // animations; the strips find their font; textures are taken.
+    void prepareVisuals(const gcEffectResources& effects, const KAD::KCFontRegistry& fonts);
+    void releaseVisuals();
+    // Contents of open cells, running cell effects, the selection with its
+    // count, the clue numbers and the cross marks of crossed clues.
+    void draw() const;
     void setRandomSeed(unsigned seed) { random_.seed(seed); }
     void resetField();
 
     const gcFieldLayout& layout() const { return layout_; }
     const gcCellList& cells(gcCellSet set) const { return sets_[set]; }
     const gcClueTable& clues() const { return clues_; }
+    const gcClueView& rowView() const { return rowView_; }
+    const gcClueView& columnView() const { return columnView_; }
     gcElement* cellAt(int col, int row) const;
     gcElement* cellUnderPoint(int x, int y) const;
     float progress() const;
@@ -47,7 +62,8 @@ public:
     void setBlocked(bool blocked, const gcCellList& cells);
     void setOpenDelay(float seconds) { openDelay_ = seconds; }
 
-    // Advances the openings of cells and the scripted moves by one update.
+    // Advances the cross marks, the scripted moves, and the openings and
+    // animations of the cells by one update.
     void update(float frameDelta);
 
     // Selection (tools are GEElement::Type values); the cursor comes from the input state.
@@ -75,12 +91,16 @@ private:
     void levelStarted();
     void pushMove(gcCellList cells, GEElement::Type tool, float delay);
     void notifySelection(int event, gcElement* cell, GEElement::Type tool) { events_.notifyAll(event, cell, tool); }
+    void drawSelection() const;
 
     KAD::KCListenerList events_;
     gcFieldLayout layout_;
     std::vector<std::unique_ptr<gcElement>> storage_;  // outlives the history, whose moves point at cells
     std::array<gcCellList, 4> sets_;
     gcClueTable clues_;
+    gcClueView rowView_{gcClueView::ROWS};
+    gcClueView columnView_{gcClueView::COLUMNS};
+    KAD::KS_TEXT_STYLE selectionFont_;
     KAD::KCCommandQueue history_;
     std::vector<std::unique_ptr<gcScriptedMove>> scriptedMoves_;
     std::mt19937 random_;

@@ -38,11 +38,11 @@ TEST_F(ClueViewTest, NumbersLineUpWithTheirCells) {
     const int left = static_cast<int>(l.fieldOrigin.x);
     const int top = static_cast<int>(l.fieldOrigin.y);
     for (int r = 0; r < 10; ++r) {
-        const int y = static_cast<int>(process.cellAt(0, r)->center.y);
+        const int y = static_cast<int>(process.cellAt(0, r)->center().y);
         EXPECT_EQ(rows.positions()[r], (std::vector<glm::ivec2>{{left - 46, y}, {left - 28, y}, {left - 10, y}}));
     }
     for (int c = 0; c < 10; ++c) {
-        const int x = static_cast<int>(process.cellAt(c, 0)->center.x);
+        const int x = static_cast<int>(process.cellAt(c, 0)->center().x);
         EXPECT_EQ(columns.positions()[c], (std::vector<glm::ivec2>{{x, top - 12}})) << c;
     }
     const gcClue& clue = *process.clues().rowClues()[0][0];

@@ -13,11 +13,11 @@ TEST_F(PuzzleTest, CellsArePlacedWithBlockGaps) {
     const gcFieldLayout& layout = process.layout();
     ASSERT_EQ(layout.fieldSize, glm::ivec2(206, 206));
     const glm::vec2 origin = layout.fieldOrigin;
-    EXPECT_EQ(glm::vec2(process.cellAt(0, 0)->center), origin + glm::vec2(12, 12));
-    EXPECT_EQ(process.cellAt(5, 0)->center.x, origin.x + 114);  // 2 pixels right of a gapless grid
-    EXPECT_EQ(process.cellAt(4, 0)->center.x, origin.x + 92);
-    EXPECT_EQ(process.cellAt(0, 5)->center.y, origin.y + 114);
-    EXPECT_EQ(process.cellAt(9, 9)->topLeft, glm::vec2(process.cellAt(9, 9)->center) - glm::vec2(10, 10));
+    EXPECT_EQ(glm::vec2(process.cellAt(0, 0)->center()), origin + glm::vec2(12, 12));
+    EXPECT_EQ(process.cellAt(5, 0)->center().x, origin.x + 114);  // 2 pixels right of a gapless grid
+    EXPECT_EQ(process.cellAt(4, 0)->center().x, origin.x + 92);
+    EXPECT_EQ(process.cellAt(0, 5)->center().y, origin.y + 114);
+    EXPECT_EQ(process.cellAt(9, 9)->topLeft, glm::vec2(process.cellAt(9, 9)->center()) - glm::vec2(10, 10));
     EXPECT_EQ(process.cells(CELLS_ALL).size(), 100U);
     EXPECT_EQ(process.cells(CELLS_FILLED).size(), 50U);
     EXPECT_EQ(process.cellAt(3, 7)->col, 3);

@@ -72,7 +72,11 @@ TEST(LevelMaker, WritesALevelTheReaderAccepts) {
     EXPECT_EQ(level.picture(), picture);
     EXPECT_EQ(level.layout.bonuses, 2U);
     EXPECT_EQ(level.layout.position, layout.position);
-    EXPECT_STREQ(level.blockSprite.attribute("TEXTURE").value(), "data/share/gameplay <frame>.png");
+    EXPECT_EQ(level.layout.blockSprite.textureName(), "data/share/gameplay <frame>.png");
+    // The frame spans a block and the gaps on both sides; the marks one cell.
+    const glm::ivec2 cell = layout.elSize;
+    EXPECT_EQ(level.layout.blockSprite.width(), static_cast<float>(cell.x * gcLevelMaker::BLOCK + 2 * gcLevelMaker::BLOCK_GAP));
+    EXPECT_EQ(level.layout.selectionNoSprite.height(), static_cast<float>(cell.y));
 }
 
 TEST(LevelMaker, RefusesMoreBonusesThanPictureCellsAndFieldsThatDoNotFit) {

@@ -16,7 +16,7 @@ protected:
     }
     ~SelectionTest() override { KAD::setInputState(nullptr); }
     void pointAt(int col, int row) {
-        const glm::vec3 c = process.cellAt(col, row)->center;
+        const glm::vec3 c = process.cellAt(col, row)->center();
         input.mouseX = static_cast<int>(c.x);
         input.mouseY = static_cast<int>(c.y);
     }
