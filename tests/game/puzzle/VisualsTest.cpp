@@ -85,6 +85,7 @@ struct Quad {
 class VisualsTest : protected DrawingServices, public PuzzleTest {
 protected:
     void loadLevel(const gcPicture& picture) {
+        ASSERT_NE(fonts.find("body"), nullptr) << "the build makes the fonts into " KAD_BIN_DIR "/Resources";
         ASSERT_EQ(gcLevelFile::parse(levelXml(picture), levelDocument, level), "");
         process.loadCells(level);
         ASSERT_EQ(effects.load(effectsDocument.load_string(EFFECTS) ? effectsDocument.first_child() : pugi::xml_node(),
@@ -151,8 +152,7 @@ std::vector<Quad> withTexture(const std::vector<Quad>& quads, const std::string&
 // Open contents are drawn in layers (every square, then every cross), at
 // their cells and at the cell size, whatever the size of the shared frames.
 TEST_F(VisualsTest, OpenCellsShowTheirContentAtTheCell) {
-    loadLevel({"#.#", "x.#"});
-    ASSERT_TRUE(fonts.find("body") != nullptr) << "the build makes the fonts into " KAD_BIN_DIR "/Resources";
+    ASSERT_NO_FATAL_FAILURE(loadLevel({"#.#", "x.#"}));
     open({{0, 0}, {1, 0}, {2, 1}});
     process.cellAt(0, 1)->open();  // a cell of no known type
     const std::vector<Quad> quads = withTexture(drawn(), "square");
@@ -175,7 +175,7 @@ TEST_F(VisualsTest, OpenCellsShowTheirContentAtTheCell) {
 
 // The contents play once from their first frame, even from a looping template.
 TEST_F(VisualsTest, ContentsPlayOnceWhenOpened) {
-    loadLevel({"#."});
+    ASSERT_NO_FATAL_FAILURE(loadLevel({"#."}));
     open({{0, 0}});
     const gcElement& cell = *process.cellAt(0, 0);
     EXPECT_TRUE(cell.squareAnimation.playing);
@@ -185,7 +185,7 @@ TEST_F(VisualsTest, ContentsPlayOnceWhenOpened) {
 }
 
 TEST_F(VisualsTest, AnEffectShowsWhileItPlays) {
-    loadLevel({"#."});
+    ASSERT_NO_FATAL_FAILURE(loadLevel({"#."}));
     gcElement& cell = *process.cellAt(1, 0);
     cell.playEffect(*effects.animation("end_level"));
     const std::vector<Quad> shown = withTexture(drawn(), "sweep");
@@ -197,7 +197,7 @@ TEST_F(VisualsTest, AnEffectShowsWhileItPlays) {
 
 // One cell under the pointer is a bare mark; a dragged line counts its cells.
 TEST_F(VisualsTest, SelectionMarksFollowTheToolAndCountFromTwoCells) {
-    loadLevel({"#####"});
+    ASSERT_NO_FATAL_FAILURE(loadLevel({"#####"}));
     process.beginSelectionAt(GEElement::FILL, 1, 0, false);
     std::vector<Quad> quads = drawn();
     EXPECT_EQ(withTexture(quads, "yes").size(), 1U);
@@ -224,7 +224,7 @@ TEST_F(VisualsTest, SelectionMarksFollowTheToolAndCountFromTwoCells) {
 // the cross colour with their mark drawn after every number; the shared
 // font's alignment and colour come back.
 TEST_F(VisualsTest, ClueNumbersAndCrossMarks) {
-    loadLevel({"#.#..", "....."});
+    ASSERT_NO_FATAL_FAILURE(loadLevel({"#.#..", "....."}));
     KC_FONT& font = *fonts.find("body");
     font.alignment = HS_UL;
     font.quad().setColor(0xFFABCDEFU);
