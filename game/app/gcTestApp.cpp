@@ -6,7 +6,7 @@
 #include "engine/frame/KResults.h"
 #include "engine/frame/KS_CLOCK.h"
 #include "engine/frame/KS_ENGINE.h"
-#include "engine/platform/KS_INPUT.h"
+#include "game/app/gcPuzzleDemo.h"
 #include "game/app/gcTestScene.h"
 
 #include <memory>
@@ -17,19 +17,17 @@ using namespace KAD;
 
 constexpr float MAX_FRAME_DELTA = 1.0f / 30.0f;
 constexpr std::intptr_t VK_F11 = 122;
-constexpr std::uint32_t CLEAR_COLOR = 0xFF444444;
-// The scene moves by whole frames at the render rate, so that a run of
-// "-frames N" always shows the same picture.
-constexpr float SCENE_STEP = 1.0f / 60.0f;
+constexpr std::uint32_t CLEAR_COLOR = 0xFF2E3440;
 
-std::unique_ptr<gcTestScene> gScene;
+std::unique_ptr<gcScene> gScene;
 
-std::int32_t onUpdate(std::intptr_t) { return 1; }
+std::int32_t onUpdate(std::intptr_t) {
+    gScene->update();
+    return 1;
+}
 
 std::int32_t onRender(std::intptr_t) {
-    const KS_INPUT* input = inputState();
-    gScene->advance(SCENE_STEP);
-    gScene->draw(input->mouseX, input->mouseY);
+    gScene->draw();
     return 1;
 }
 
@@ -38,12 +36,29 @@ std::int32_t onInit(std::intptr_t) {
     engine.updateRate = 60;
     engine.renderRate = 60;
     frameClock()->maxDelta = MAX_FRAME_DELTA;
-    gScene = std::make_unique<gcTestScene>(*graphicsDevice());
+    const KCPropertyMap& keys = *commandLine();
+    if (keys.find("testscene") != nullptr)
+        gScene = std::make_unique<gcTestScene>(*graphicsDevice());
+    else
+        gScene = std::make_unique<gcPuzzleDemo>(keys.value("level").asString);
     return 1;
 }
 
 std::int32_t onKeyDown(std::intptr_t code) {
-    if (code == VK_F11) engineSetMode(!engineState().fullscreen);
+    if (code == VK_F11)
+        engineSetMode(!engineState().fullscreen);
+    else
+        gScene->keyDown(static_cast<int>(code));
+    return 1;
+}
+
+std::int32_t onKeyUp(std::intptr_t code) {
+    gScene->keyUp(static_cast<int>(code));
+    return 1;
+}
+
+std::int32_t onMouseMove(std::intptr_t) {
+    gScene->mouseMove();
     return 1;
 }
 
@@ -65,6 +80,8 @@ std::int32_t gcTestAppMain(std::intptr_t) {
     setCallback(CB_RENDER, &onRender);
     setCallback(CB_INIT, &onInit);
     setCallback(CB_KEY_DOWN, &onKeyDown);
+    setCallback(CB_KEY_UP, &onKeyUp);
+    setCallback(CB_MOUSE_MOVE, &onMouseMove);
     setCallback(CB_LOOP_END, &onLoopEnd);
     setCallback(CB_CLOSE, &onClose);
     if (engineInitialise(u"") < 0) {

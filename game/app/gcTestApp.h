@@ -1,8 +1,9 @@
 #pragma once
 // The game's main handler while the game's own start-up does not exist yet:
-// it installs handlers that run the engine with the test scene, so the
-// window, the loop, input and the device can be seen working end to end.
-// F11 switches between the window and fullscreen.
+// it installs handlers that run the engine with the puzzle demo, or with the
+// test scene when the command line holds "-testscene", so the window, the
+// loop, input and the device can be seen working end to end. "-level REF"
+// opens that level first. F11 switches between the window and fullscreen.
 
 #include <cstdint>
 

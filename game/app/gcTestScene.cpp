@@ -1,5 +1,8 @@
 #include "game/app/gcTestScene.h"
 
+#include "engine/frame/KEngineGlobals.h"
+#include "engine/platform/KS_INPUT.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
@@ -18,6 +21,7 @@ constexpr std::uint32_t ADDITIVE = ALPHA | RS::BLEND_ADDITIVE;
 constexpr std::uint32_t POINTS = RS::BLEND_ALPHA | RS::PRIM_POINTS | RS::SCREEN_VIEW;
 constexpr float TURN_SPEED = 0.8f;  // radians per second
 constexpr int RING_POINTS = 24;
+constexpr float SCENE_STEP = 1.0f / 60.0f;
 
 // An orange and teal checkerboard in a white frame, 0xAARRGGBB words.
 std::vector<std::uint32_t> checkerPixels() {
@@ -47,7 +51,11 @@ void gcTestScene::advance(float seconds) {
     objects_.advance(seconds);
 }
 
-void gcTestScene::draw(int mouseX, int mouseY) {
+void gcTestScene::draw() {
+    advance(SCENE_STEP);
+    const KS_INPUT* input = inputState();
+    const auto mouseX = static_cast<float>(input != nullptr ? input->mouseX : 0);
+    const auto mouseY = static_cast<float>(input != nullptr ? input->mouseY : 0);
     drawQuad(TEXTURED_ALPHA, texture_, 80, 80, 256, 256, 0xFFFFFFFF);
     drawQuad(ALPHA, nullptr, 240, 200, 240, 200, 0x80FF2020);
     drawQuad(ADDITIVE, nullptr, 600, 90, 200, 200, 0xFF902020);
@@ -57,7 +65,7 @@ void gcTestScene::draw(int mouseX, int mouseY) {
     drawPointRing();
     objects_.draw();
     device_.setWorld(glm::mat4(1.0f));
-    drawQuad(ALPHA, nullptr, static_cast<float>(mouseX) - 4, static_cast<float>(mouseY) - 4, 8, 8, 0xFFFFFFFF);
+    drawQuad(ALPHA, nullptr, mouseX - 4, mouseY - 4, 8, 8, 0xFFFFFFFF);
     device_.flush();
 }
 

@@ -7,21 +7,23 @@
 // come the engine's drawables: sprites, an animation, text and particles.
 
 #include "engine/platform/KIGraphicsDevice.h"
+#include "game/app/gcScene.h"
 #include "game/app/gcTestSceneObjects.h"
 
-class gcTestScene {
+class gcTestScene : public gcScene {
 public:
     explicit gcTestScene(KAD::KIGraphicsDevice& device);
     gcTestScene(const gcTestScene&) = delete;
     gcTestScene& operator=(const gcTestScene&) = delete;
-    ~gcTestScene();
+    ~gcTestScene() override;
 
-    // Moves the animation on by `seconds`.
-    void advance(float seconds);
-    // Draws the scene, the mouse marker at logical (mouseX, mouseY).
-    void draw(int mouseX, int mouseY);
+    // Moves on by one whole frame at the render rate, so that a run of
+    // "-frames N" always shows the same picture; the mouse marker follows
+    // the pointer.
+    void draw() override;
 
 private:
+    void advance(float seconds);
     void drawQuad(std::uint32_t state, KAD::KS_TEXTURE* texture, float x, float y, float w, float h,
                   std::uint32_t argb);
     void drawTurningQuad();

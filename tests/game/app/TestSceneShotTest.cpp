@@ -57,7 +57,7 @@ int runGame(const std::vector<std::string>& arguments) {
 
 TEST(TestSceneShotTest, ThirtyFramesMatchTheReferencePicture) {
     const fs::path shot = fs::temp_directory_path() / ("test-scene-" + std::to_string(::getpid()) + ".png");
-    ASSERT_EQ(runGame({"-frames", "30", "-screenshot", shot.string()}), 0);
+    ASSERT_EQ(runGame({"-frames", "30", "-screenshot", shot.string(), "-testscene"}), 0);
     const Picture actual = loadPicture(shot);
     fs::remove(shot);
     const Picture reference = loadPicture(fs::path(KAD_TEST_DATA_DIR) / "testscene" / "reference.png");
