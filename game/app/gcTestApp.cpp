@@ -17,7 +17,8 @@ using namespace KAD;
 
 constexpr float MAX_FRAME_DELTA = 1.0f / 30.0f;
 constexpr std::intptr_t VK_F11 = 122;
-constexpr std::uint32_t CLEAR_COLOR = 0xFF2E3440;
+constexpr std::uint32_t TEST_SCENE_CLEAR = 0xFF444444;
+constexpr std::uint32_t PUZZLE_CLEAR = 0xFF2E3440;
 
 std::unique_ptr<gcScene> gScene;
 
@@ -88,7 +89,7 @@ std::int32_t gcTestAppMain(std::intptr_t) {
         engineShutdown();
         return KR_START_FAILED;
     }
-    engineSetClearColor(CLEAR_COLOR);
+    engineSetClearColor(commandLine()->find("testscene") != nullptr ? TEST_SCENE_CLEAR : PUZZLE_CLEAR);
     engineRunLoop();
     return KR_NORMAL_END;
 }
