@@ -1,0 +1,29 @@
+#pragma once
+// Runs the built game as a player would: in its program folder, where its
+// Resources are, headless and without a shell; and reads its screenshots.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace gcTest {
+
+struct GameRun {
+    int status = -1;     // exit status, -1 when it did not end normally
+    std::string output;  // stdout and stderr
+};
+
+GameRun runGame(const std::vector<std::string>& arguments);
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+
+    // 0xRRGGBB of the pixel at (x, y).
+    unsigned rgb(int x, int y) const;
+};
+
+// Empty when the file is no picture.
+Picture loadPicture(const std::filesystem::path& path);
+
+}  // namespace gcTest
