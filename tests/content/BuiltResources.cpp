@@ -4,12 +4,17 @@
 
 #include <stb_image.h>
 
-std::string BuiltResources::root() { return std::string(KAD_BIN_DIR) + "/Resources/"; }
+namespace {
 
-std::string BuiltResources::textureOf(const pugi::xml_node& sprite) {
+// The texture reference of a sprite description: its FILE child, else its TEXTURE attribute.
+std::string textureOf(const pugi::xml_node& sprite) {
     const pugi::xml_node file = sprite.child("FILE");
     return file ? KAD::elementText(file) : KAD::attrText(sprite, "TEXTURE");
 }
+
+}  // namespace
+
+std::string BuiltResources::root() { return std::string(KAD_BIN_DIR) + "/Resources/"; }
 
 void BuiltResources::SetUp() {
     for (const char* repository : {"data/share/font", "data/share/gameplay", "data/share/levels/demo"})

@@ -14,8 +14,6 @@
 class BuiltResources : public ::testing::Test {
 protected:
     static std::string root();
-    // The texture reference of a sprite description: its FILE child, else its TEXTURE attribute.
-    static std::string textureOf(const pugi::xml_node& sprite);
 
     void SetUp() override;
     void TearDown() override;

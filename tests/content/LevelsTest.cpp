@@ -50,9 +50,13 @@ TEST_F(DemoLevels, EachPictureLoadsAsALevelWithOneSolution) {
         const gcPuzzleCheck check =
             gcPuzzleCheck::ofPuzzle(gcNonogram::fromPicture(level.picture()), std::chrono::seconds(20));
         EXPECT_TRUE(check.unique) << check.summary;
-        for (const pugi::xml_node& sprite : {level.blockSprite, level.selectionYesSprite, level.selectionNoSprite}) {
-            const std::string texture = textureOf(sprite);
-            EXPECT_FALSE(fileOf(texture).empty()) << sprite.name() << ": no file for \"" << texture << "\"";
+        const std::pair<const char*, const KAD::G_SPRITE*> sprites[] = {
+            {"block", &level.layout.blockSprite},
+            {"selection_yes", &level.layout.selectionYesSprite},
+            {"selection_no", &level.layout.selectionNoSprite}};
+        for (const auto& [what, sprite] : sprites) {
+            EXPECT_FALSE(fileOf(sprite->textureName()).empty())
+                << what << ": no file for \"" << sprite->textureName() << "\"";
         }
     }
 }
