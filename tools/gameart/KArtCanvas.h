@@ -31,7 +31,6 @@ public:
     void paint(int x, int y, const KArtColor& color, float coverage);
     // Copies `frame` into this canvas with its top-left at (left, top).
     void place(const KArtCanvas& frame, int left, int top);
-    KArtColor at(int x, int y) const;
     // The colour stored in pixels left fully transparent. Filtering blends a
     // shape's edge with its transparent neighbours, so they carry the shape's
     // own colour rather than black.
@@ -39,6 +38,9 @@ public:
     bool save(const std::string& path) const;
 
 private:
+    // Unpremultiplied, as written to the file.
+    KArtColor at(int x, int y) const;
+
     int width_, height_;
     std::vector<float> premultiplied_;  // r, g, b, a per pixel
     KArtColor matte_{0.0f, 0.0f, 0.0f, 0.0f};
