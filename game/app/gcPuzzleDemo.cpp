@@ -35,9 +35,11 @@ bool held(int code) {
     return input != nullptr && static_cast<std::int8_t>(input->keys[code]) > 0;
 }
 
+// "data/share/levels/demo 2-house.xml" is "house": the number only orders the files.
 std::string levelName(const std::string& reference) {
     std::string name = reference.substr(reference.rfind(' ') + 1);
-    return name.substr(0, name.rfind('.'));
+    name = name.substr(0, name.rfind('.'));
+    return name.substr(name.find('-') + 1);
 }
 
 }  // namespace
@@ -172,7 +174,7 @@ void gcPuzzleDemo::drawStatus() const {
         if (process_.progress() >= 1.0F)
             text += "    solved!";
     }
-    font->drawText(512, 740, utf8ToUtf16(text));
+    font->drawText(512, 752, utf8ToUtf16(text));
 }
 
 // A wrong opening stays an error until it is undone.

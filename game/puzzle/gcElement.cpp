@@ -22,7 +22,8 @@ void gcElement::open() {
     onOpened(this, correct);
 }
 
-void gcElement::adopt(KAD::G_SPRITE& copy, const KAD::G_SPRITE* look, bool fitCell) {
+template <typename Look>
+void gcElement::adopt(Look& copy, const Look* look, bool fitCell) {
     if (look != nullptr)
         copy = *look;
     copy.transform->parent = &transform;

@@ -66,7 +66,9 @@ struct gcElement {
     void drawSelection(GEElement::Type tool) const;
 
 private:
-    void adopt(KAD::G_SPRITE& copy, const KAD::G_SPRITE* look, bool fitCell);
+    // Typed, so that an animation is copied whole and not as a sprite.
+    template <typename Look>
+    void adopt(Look& copy, const Look* look, bool fitCell);
 
     float waitLeft_ = -1.0F;
 };

@@ -11,11 +11,16 @@ namespace KMarkArt {
 
 namespace {
 
-// Stretched to a block of about 140 pixels, a side of 128 keeps the 2 pixel
-// border close to its drawn width, the width of the gap between blocks.
-constexpr int BLOCK_SIDE = 128;
-constexpr float BLOCK_BORDER = 2.0f;
+// A block is 5 x 5 cells with a 2 pixel gap on each side, 144 pixels at the
+// usual 28 pixel cell; drawn at twice that, it shrinks cleanly. The border
+// fills the gaps, and thin lines between the cells show the grid.
+constexpr int BLOCK_CELLS = 5;
+constexpr float BLOCK_SCALE = 2.0f;
+constexpr float BLOCK_GAP = 2.0f * BLOCK_SCALE;
+constexpr float BLOCK_CELL = 28.0f * BLOCK_SCALE;
+constexpr int BLOCK_SIDE = static_cast<int>(BLOCK_CELLS * BLOCK_CELL + 2 * BLOCK_GAP);
 const KArtColor BLOCK_COLOR = KArtColor::hex(0x2C3A4E, 0.8f);
+const KArtColor GRID_COLOR = KArtColor::hex(0x2C3A4E, 0.22f);
 
 constexpr int CLUE = 32;
 const KArtColor CLUE_STROKE = KArtColor::hex(0x8A94A6, 0.95f);
@@ -54,7 +59,12 @@ KArtCanvas block() {
     KArtCanvas frame(BLOCK_SIDE, BLOCK_SIDE);
     frame.setMatte(BLOCK_COLOR);
     constexpr float HALF = BLOCK_SIDE / 2.0f;
-    fill(frame, outline(inset(roundedBox(HALF, HALF, HALF, HALF, 0.0f), BLOCK_BORDER / 2.0f), BLOCK_BORDER / 2.0f),
+    for (int k = 1; k < BLOCK_CELLS; ++k) {
+        const float at = BLOCK_GAP + BLOCK_CELL * static_cast<float>(k);
+        fill(frame, segment(at, BLOCK_GAP, at, BLOCK_SIDE - BLOCK_GAP, BLOCK_SCALE / 2.0f), GRID_COLOR);
+        fill(frame, segment(BLOCK_GAP, at, BLOCK_SIDE - BLOCK_GAP, at, BLOCK_SCALE / 2.0f), GRID_COLOR);
+    }
+    fill(frame, outline(inset(roundedBox(HALF, HALF, HALF, HALF, 0.0f), BLOCK_GAP / 2.0f), BLOCK_GAP / 2.0f),
          BLOCK_COLOR);
     return frame;
 }

@@ -8,7 +8,8 @@
 namespace KMarkArt {
 
 // A dark outline with a transparent middle, stretched by the game over one
-// block of cells; its border lies in the gap between neighbouring blocks.
+// block of cells with the lines between its cells; its border lies in the
+// gap between neighbouring blocks.
 KArtCanvas block();
 // Five 32 x 32 frames: a soft grey stroke growing from lower left to upper right.
 KArtCanvas clueCross();

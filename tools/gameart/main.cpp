@@ -4,7 +4,7 @@
 //
 // square.png and cross.png (6 frames of 64 x 64, the opening of a picture
 // cell and of an empty cell), selection_yes.png and selection_no.png (64 x 64),
-// block.png (128 x 128, the frame of a block of cells), clue_cross.png
+// block.png (288 x 288, the frame and cell lines of a block of 5 x 5 cells), clue_cross.png
 // (5 frames of 32 x 32, the strike-through of a finished clue) and
 // end_level.png (8 frames of 64 x 64, the sparkle of the win sweep).
 

@@ -80,6 +80,7 @@ struct Quad {
     glm::vec2 centre;
     glm::vec2 size;
     std::uint32_t color;
+    glm::vec2 texels;  // extent of the texture coordinates
 };
 
 class VisualsTest : protected DrawingServices, public PuzzleTest {
@@ -103,12 +104,15 @@ protected:
         std::vector<Quad> quads;
         for (const KS_RECORDED_BATCH& b : device.batches()) {
             for (std::size_t i = 0; i + 3 < b.vertices.size(); i += 4) {
-                glm::vec2 low(1e9F), high(-1e9F);
+                glm::vec2 low(1e9F), high(-1e9F), uvLow(1e9F), uvHigh(-1e9F);
                 for (std::size_t k = i; k < i + 4; ++k) {
                     low = glm::min(low, glm::vec2(b.vertices[k].x, b.vertices[k].y));
                     high = glm::max(high, glm::vec2(b.vertices[k].x, b.vertices[k].y));
+                    uvLow = glm::min(uvLow, glm::vec2(b.vertices[k].u, b.vertices[k].v));
+                    uvHigh = glm::max(uvHigh, glm::vec2(b.vertices[k].u, b.vertices[k].v));
                 }
-                quads.push_back({nameOf(b.texture), (low + high) * 0.5F, high - low, b.vertices[i].diffuse});
+                quads.push_back({nameOf(b.texture), (low + high) * 0.5F, high - low, b.vertices[i].diffuse,
+                                 uvHigh - uvLow});
             }
         }
         return quads;
@@ -160,6 +164,7 @@ TEST_F(VisualsTest, OpenCellsShowTheirContentAtTheCell) {
     EXPECT_EQ(quads[0].centre, glm::vec2(process.cellAt(0, 0)->center()));
     EXPECT_EQ(quads[1].centre, glm::vec2(process.cellAt(2, 1)->center()));
     EXPECT_EQ(quads[0].size, glm::vec2(20, 20));
+    EXPECT_EQ(quads[0].texels, glm::vec2(0.25F, 1.0F)) << "one frame of the strip";
     const std::vector<Quad> crosses = withTexture(drawn(), "cross");
     ASSERT_EQ(crosses.size(), 2U);
     EXPECT_EQ(crosses[1].centre, glm::vec2(process.cellAt(0, 1)->center()));
