@@ -26,6 +26,8 @@ public:
     void keyUp(int code) override;
     void mouseMove() override;
 
+    const gcProcess& process() const { return process_; }
+
 private:
     bool loadData();
     void openLevel(std::size_t index);

@@ -1,0 +1,123 @@
+// The demo's mouse and keys, as the window delivers them, reach the puzzle:
+// a left drag fills a line, a right drag crosses it, both buttons drop the
+// selection, Backspace undoes and Page Down changes the level.
+
+#include "game/app/gcPuzzleDemo.h"
+
+#include "engine/frame/KEngineGlobals.h"
+#include "engine/platform/KCRecordingDevice.h"
+#include "engine/platform/KKeyStates.h"
+#include "engine/platform/KS_INPUT.h"
+#include "engine/resources/KCResourceCache.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using namespace KAD;
+
+constexpr int LEFT = 1;
+constexpr int RIGHT = 2;
+constexpr int VK_BACK = 0x08;
+constexpr int VK_NEXT = 0x22;
+
+// The heart: .#.#. / ##### / ##### / .###. / ..#..
+class PuzzleDemoInputTest : public ::testing::Test {
+protected:
+    PuzzleDemoInputTest() {
+        setGraphicsDevice(&device);
+        setResourceCache(&cache);
+        setInputState(&input);
+        demo = std::make_unique<gcPuzzleDemo>("data/share/levels/demo 1-heart.xml");
+    }
+    ~PuzzleDemoInputTest() override {
+        demo.reset();
+        setInputState(nullptr);
+        setResourceCache(nullptr);
+        setGraphicsDevice(nullptr);
+        gFrameDelta = 0.0F;
+    }
+    void pointAt(int col, int row) {
+        const glm::vec3 centre = demo->process().cellAt(col, row)->center();
+        moveMouse(input, static_cast<int>(centre.x), static_cast<int>(centre.y));
+        demo->mouseMove();
+    }
+    void press(int code) {
+        pressKey(input, code);
+        demo->keyDown(code);
+    }
+    void release(int code) {
+        releaseKey(input, code);
+        demo->keyUp(code);
+    }
+    void drag(int button, int fromCol, int toCol, int row) {
+        pointAt(fromCol, row);
+        press(button);
+        pointAt(toCol, row);
+        release(button);
+    }
+    void frames(int count) {
+        gFrameDelta = 0.1F;
+        for (int i = 0; i < count; ++i) {
+            demo->update();
+            ageKeyStates(input);
+        }
+    }
+    int opened() const {
+        const gcCellList& all = demo->process().cells(CELLS_ALL);
+        return static_cast<int>(std::count_if(all.begin(), all.end(), [](const gcElement* c) { return c->opened; }));
+    }
+    bool openedRight(int col, int row) const {
+        const gcElement* cell = demo->process().cellAt(col, row);
+        return cell->opened && cell->correct;
+    }
+
+    KCRecordingDevice device;
+    KCResourceCache cache{KAD_BIN_DIR "/Resources/", &device, nullptr};
+    KS_INPUT input;
+    std::unique_ptr<gcPuzzleDemo> demo;
+};
+
+TEST_F(PuzzleDemoInputTest, LeftDragFillsAndRightDragCrosses) {
+    ASSERT_EQ(demo->process().layout().grid, glm::ivec2(5, 5)) << "the heart level and its data are built";
+    drag(LEFT, 0, 4, 1);
+    drag(RIGHT, 0, 1, 4);
+    frames(10);
+    EXPECT_EQ(opened(), 7);
+    for (int col = 0; col < 5; ++col)
+        EXPECT_TRUE(openedRight(col, 1)) << col;
+    EXPECT_TRUE(openedRight(0, 4));
+    EXPECT_TRUE(openedRight(1, 4));
+}
+
+TEST_F(PuzzleDemoInputTest, BothButtonsDropTheSelection) {
+    pointAt(0, 2);
+    press(LEFT);
+    pointAt(3, 2);
+    EXPECT_EQ(demo->process().cells(CELLS_SELECTED).size(), 4U);
+    press(RIGHT);
+    EXPECT_TRUE(demo->process().cells(CELLS_SELECTED).empty());
+    release(RIGHT);
+    release(LEFT);
+    frames(10);
+    EXPECT_EQ(opened(), 0);
+}
+
+TEST_F(PuzzleDemoInputTest, BackspaceUndoesAndPageDownMovesOn) {
+    drag(LEFT, 1, 3, 3);
+    drag(LEFT, 0, 0, 0);  // an empty cell: an error
+    frames(10);
+    ASSERT_EQ(opened(), 4);
+    EXPECT_FALSE(demo->process().cellAt(0, 0)->correct);
+    press(VK_BACK);
+    frames(1);
+    EXPECT_EQ(opened(), 3);
+    press(VK_NEXT);
+    EXPECT_EQ(opened(), 0);
+    EXPECT_NE(demo->process().layout().grid, glm::ivec2(5, 5));
+}
+
+}  // namespace
