@@ -61,7 +61,6 @@ struct gcElement {
     // Takes every setting of the animation and plays it at the cell; the
     // cell shows it while it plays.
     void playEffect(const KAD::G_ANIMATION& animation);
-    void stopEffect() { effectAnimation.playing = false; }
     // The mark of the tool: selectYes for the fill tool, selectNo for the cross tool.
     void drawSelection(GEElement::Type tool) const;
 
