@@ -92,6 +92,7 @@ void gcPuzzleDemo::openLevel(std::size_t index) {
     process_.releaseVisuals();
     process_.resetField();
     current_ = index;
+    solved_ = false;
     pugi::xml_document* document = cache->acquireXml(levels_[index]);
     pugi::xml_document* numbers = cache->acquireXml(NUMBERS);
     gcLevelFile level;
@@ -138,9 +139,18 @@ void gcPuzzleDemo::placeBackdrop() {
     blockTile_.acquireTexture();
 }
 
+// Solving the picture makes its cells sparkle once.
 void gcPuzzleDemo::update() {
-    if (problem_.empty())
-        process_.update(gFrameDelta);
+    if (!problem_.empty())
+        return;
+    process_.update(gFrameDelta);
+    const bool solved = process_.progress() >= 1.0F;
+    const KAD::G_ANIMATION* sparkle = effects_.animation("end_level");
+    if (solved && !solved_ && sparkle != nullptr) {
+        for (gcElement* cell : process_.cells(CELLS_FILLED))
+            cell->playEffect(*sparkle);
+    }
+    solved_ = solved;
 }
 
 void gcPuzzleDemo::draw() {

@@ -43,4 +43,5 @@ private:
     KAD::G_SPRITE backdrop_;  // the paper under the field and its clues
     KAD::G_SPRITE blockTile_;
     std::string problem_;  // why nothing can be played, shown instead
+    bool solved_ = false;
 };

@@ -1,6 +1,7 @@
 // The demo's mouse and keys, as the window delivers them, reach the puzzle:
 // a left drag fills a line, a right drag crosses it, both buttons drop the
-// selection, Backspace undoes and Page Down changes the level.
+// selection, Backspace undoes, Page Down changes the level, and a solved
+// picture sparkles.
 
 #include "game/app/gcPuzzleDemo.h"
 
@@ -118,6 +119,17 @@ TEST_F(PuzzleDemoInputTest, BackspaceUndoesAndPageDownMovesOn) {
     press(VK_NEXT);
     EXPECT_EQ(opened(), 0);
     EXPECT_NE(demo->process().layout().grid, glm::ivec2(5, 5));
+}
+
+TEST_F(PuzzleDemoInputTest, TheSolvedPictureSparklesOnce) {
+    for (const gcElement* cell : demo->process().cells(CELLS_ALL))
+        drag(cell->type == GEElement::FILL ? LEFT : RIGHT, cell->col, cell->col, cell->row);
+    frames(2);
+    ASSERT_EQ(demo->process().progress(), 1.0F);
+    EXPECT_TRUE(demo->process().cellAt(1, 0)->effectAnimation.playing);
+    EXPECT_FALSE(demo->process().cellAt(0, 0)->effectAnimation.playing) << "an empty cell";
+    frames(20);
+    EXPECT_FALSE(demo->process().cellAt(1, 0)->effectAnimation.playing);
 }
 
 }  // namespace
