@@ -85,7 +85,7 @@ std::int32_t gcTestAppMain(std::intptr_t) {
     setCallback(CB_MOUSE_MOVE, &onMouseMove);
     setCallback(CB_LOOP_END, &onLoopEnd);
     setCallback(CB_CLOSE, &onClose);
-    if (engineInitialise(u"") < 0) {
+    if (engineInitialise(u"Nonograms") < 0) {
         engineShutdown();
         return KR_START_FAILED;
     }
