@@ -15,15 +15,15 @@ struct gcLevelMakerOptions {
     std::string selectionNoSprite = "data/share/gameplay selection_no.png";
     int bonuses = 1;
     int cellSize = 0;       // 0: the largest of MAX_CELL_SIZE down to MIN_CELL_SIZE that fits
-    int clueSpacing = 20;   // pixels per clue number in the strips
+    int clueSpacing = 22;   // pixels per clue number in the strips
 };
 
 class gcLevelMaker {
 public:
     static constexpr int SCREEN_WIDTH = 1024;
     static constexpr int SCREEN_HEIGHT = 768;
-    static constexpr int MARGIN = 16;
-    static constexpr int MAX_CELL_SIZE = 28;
+    static constexpr int MARGIN = 40;  // room for the status line and the paper around the strips
+    static constexpr int MAX_CELL_SIZE = 48;
     static constexpr int MIN_CELL_SIZE = 8;
     static constexpr int BLOCK = 5;
     static constexpr int BLOCK_GAP = 2;

@@ -19,8 +19,8 @@ const char* const USAGE =
     "  PICTURE: '#' a picture cell, '.' an empty cell, one grid row per line.\n"
     "  --output FILE          write the level here instead of standard output\n"
     "  --bonuses N            bonus cells chosen at load (default 1)\n"
-    "  --cell-size N          cell size in pixels (default: the largest that fits, at most 28)\n"
-    "  --clue-spacing N       pixels per clue number in the clue strips (default 20)\n"
+    "  --cell-size N          cell size in pixels (default: the largest that fits, at most 48)\n"
+    "  --clue-spacing N       pixels per clue number in the clue strips (default 22)\n"
     "  --block-sprite REF     texture of the block frame\n"
     "  --yes-sprite REF       texture of the fill tool's selection mark\n"
     "  --no-sprite REF        texture of the cross tool's selection mark\n";

@@ -27,7 +27,7 @@ TEST(LevelMaker, RefusesBadPicturesWithAReason) {
 }
 
 // The field and both clue strips stay on the 1024 x 768 screen, with the
-// largest cell size (up to 28) that allows it.
+// largest cell size that allows it.
 TEST(LevelMaker, FitsFieldAndClueStripsOnTheScreen) {
     const struct {
         int width, height;
@@ -47,9 +47,9 @@ TEST(LevelMaker, FitsFieldAndClueStripsOnTheScreen) {
             rowClues = std::max(rowClues, line.size());
         for (const auto& line : clues.columns)
             columnClues = std::max(columnClues, line.size());
-        EXPECT_GE(layout.fieldOrigin.x - 20.0F * (rowClues + 1), 0) << c.width;
+        EXPECT_GE(layout.fieldOrigin.x - options.clueSpacing * (rowClues + 1.0F), 0) << c.width;
         EXPECT_LE(layout.fieldOrigin.x + layout.fieldSize.x, 1024) << c.width;
-        EXPECT_GE(layout.fieldOrigin.y - 20.0F * (columnClues + 1), 0) << c.width;
+        EXPECT_GE(layout.fieldOrigin.y - options.clueSpacing * (columnClues + 1.0F), 0) << c.width;
         EXPECT_LE(layout.fieldOrigin.y + layout.fieldSize.y, 768) << c.width;
         if (layout.elSize.x < gcLevelMaker::MAX_CELL_SIZE) {
             options.cellSize = layout.elSize.x + 1;
