@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -15,13 +14,39 @@ extern char** environ;
 
 namespace gcTest {
 
-GameRun runGame(const std::vector<std::string>& arguments) {
+namespace {
+
+std::vector<char*> pointersTo(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& w : words)
+        pointers.push_back(w.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// The caller's environment with the headless defaults, then the overrides.
+std::vector<std::string> environmentWith(const std::vector<std::string>& overrides) {
+    std::vector<std::string> entries;
+    for (char** e = environ; *e != nullptr; ++e)
+        entries.emplace_back(*e);
+    std::vector<std::string> changes{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"};
+    changes.insert(changes.end(), overrides.begin(), overrides.end());
+    for (const std::string& change : changes) {
+        const std::string name = change.substr(0, change.find('=') + 1);
+        std::erase_if(entries, [&](const std::string& e) { return e.starts_with(name); });
+        entries.push_back(change);
+    }
+    return entries;
+}
+
+}  // namespace
+
+GameRun runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
     std::vector<std::string> words{std::string(KAD_BIN_DIR) + "/nonograms"};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = pointersTo(words);
+    std::vector<std::string> entries = environmentWith(environment);
+    const std::vector<char*> envp = pointersTo(entries);
     const std::filesystem::path log =
         std::filesystem::temp_directory_path() / ("nonograms-output-" + std::to_string(::getpid()) + ".txt");
     posix_spawn_file_actions_t actions;
@@ -29,10 +54,8 @@ GameRun runGame(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_addchdir_np(&actions, KAD_BIN_DIR);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, words[0].c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, words[0].c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     GameRun run;
     if (spawned != 0)

@@ -13,7 +13,9 @@ struct GameRun {
     std::string output;  // stdout and stderr
 };
 
-GameRun runGame(const std::vector<std::string>& arguments);
+// `environment` holds "NAME=VALUE" entries that replace the caller's and the
+// headless defaults (the offscreen video driver and the silent sound device).
+GameRun runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {});
 
 struct Picture {
     int width = 0, height = 0;
