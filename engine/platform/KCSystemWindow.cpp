@@ -1,8 +1,11 @@
 #include "engine/platform/KCSystemWindow.h"
 
+#include "engine/platform/KCImageDecoder.h"
 #include "engine/resources/KUtf.h"
 
 #include <SDL2/SDL.h>
+
+#include <cstddef>
 
 namespace KAD {
 
@@ -103,6 +106,21 @@ void KCSystemWindow::showCursor(bool show) {
 
 void KCSystemWindow::setCaption(const std::u16string& caption) {
     if (window_) SDL_SetWindowTitle(window_, utf16ToUtf8(caption).c_str());
+}
+
+bool KCSystemWindow::setIcon(const KS_IMAGE& image) {
+    if (!window_ || image.width <= 0 || image.height <= 0) return false;
+    const std::size_t pitch = static_cast<std::size_t>(image.width) * 4;
+    if (image.rgba.size() != pitch * static_cast<std::size_t>(image.height)) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
+                                                              image.width, image.height, 32,
+                                                              static_cast<int>(pitch), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    // The surface only borrows the pixels, and SDL copies the icon into the
+    // window system's own format, so the surface may go as soon as it is set.
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+    return true;
 }
 
 }  // namespace KAD

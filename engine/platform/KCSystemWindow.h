@@ -13,6 +13,8 @@ struct SDL_Window;
 
 namespace KAD {
 
+struct KS_IMAGE;
+
 // The GL context every window of the program asks for: 3.3 core, double
 // buffered, 24-bit depth, 8-bit stencil. Takes effect for windows made after.
 void requestOpenGlAttributes();
@@ -31,6 +33,10 @@ public:
     void setMode(int width, int height, bool fullscreen, bool desktopResolution);
     void showCursor(bool show);
     void setCaption(const std::u16string& caption);
+    // Shows `image` as the window's icon. False, with the icon unchanged,
+    // when there is no window or the image is empty or shorter or longer
+    // than its width and height say.
+    bool setIcon(const KS_IMAGE& image);
 
     SDL_Window* sdlWindow() const { return window_; }
     const KS_WINDOW_MODE& mode() const { return mode_; }
