@@ -8,6 +8,7 @@
 #include "engine/frame/KS_ENGINE.h"
 #include "game/app/gcPuzzleDemo.h"
 #include "game/app/gcTestScene.h"
+#include "game/app/gcWindowIcon.h"
 
 #include <memory>
 
@@ -42,6 +43,8 @@ std::int32_t onInit(std::intptr_t) {
         gScene = std::make_unique<gcTestScene>(*graphicsDevice());
     else
         gScene = std::make_unique<gcPuzzleDemo>(keys.value("level").asString);
+    // Without its icon the window still works; it keeps the desktop's default.
+    gcSetWindowIcon();
     return 1;
 }
 
