@@ -17,8 +17,9 @@
 
 namespace gcPlayScript {
 
-// True when the stretch from..to of the line through `cell` is resolved:
-// its picture cells are open, or without any, all its cells.
+// True when the clue's stretch, start..end, is resolved: its picture cells
+// are open, or without any, all its cells. Written apart from the clue
+// table's own rule, so that each checks the other.
 inline bool resolved(const gcProcess& process, const gcClue& clue) {
     bool anyPicture = false, picturesOpen = true, allOpen = true;
     for (int row = clue.start.y; row <= clue.end.y; ++row) {
