@@ -21,11 +21,13 @@ using namespace KAD;
 
 // Printable ASCII in a 16 x 6 grid of 16-pixel cells on a 256 x 128 page.
 std::string asciiFont() {
-    std::string xml = R"(<font><info face="bench"/><common lineHeight="18" base="14" scaleW="256" scaleH="128"/><chars>)";
+    std::string xml =
+        R"(<font><info face="bench"/><common lineHeight="18" base="14" scaleW="256" scaleH="128"/><chars>)";
     for (int c = 32; c < 128; ++c) {
         const int cell = c - 32;
         xml += "<char id=\"" + std::to_string(c) + "\" x=\"" + std::to_string(cell % 16 * 16) + "\" y=\"" +
-               std::to_string(cell / 16 * 16) + "\" width=\"12\" height=\"16\" xoffset=\"1\" yoffset=\"0\" xadvance=\"11\"/>";
+               std::to_string(cell / 16 * 16) +
+               "\" width=\"12\" height=\"16\" xoffset=\"1\" yoffset=\"0\" xadvance=\"11\"/>";
     }
     return xml + R"(</chars><kernings><kerning first="65" second="86" amount="-2"/></kernings></font>)";
 }
@@ -64,7 +66,8 @@ public:
         }
         for (int line = 0; line < 20; ++line) {
             font_.drawText(10.0f, static_cast<float>(line * 20),
-                           u"AVATAR quick brown fox jumps over the lazy dog 0123456789 AVATAR quick brown fox jumps over the dog.");
+                           u"AVATAR quick brown fox jumps over the lazy dog 0123456789 AVATAR quick brown fox jumps "
+                           u"over the dog.");
         }
         particles_->update();
         particles_->draw();

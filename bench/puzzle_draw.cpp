@@ -40,8 +40,7 @@ public:
         process_.draw();
         device_.flush();
         quads_ = 0;
-        for (const KS_RECORDED_BATCH& batch : device_.batches())
-            quads_ += static_cast<int>(batch.vertices.size() / 4);
+        for (const KS_RECORDED_BATCH& batch : device_.batches()) quads_ += static_cast<int>(batch.vertices.size() / 4);
         device_.clearRecord();
     }
     int quads() const { return quads_; }
@@ -59,16 +58,14 @@ private:
             process_.loadCells(level);
             process_.loadClueViews(numbers->first_child());
             process_.prepareVisuals(effects_, fonts_);
-            for (gcElement* cell : process_.cells(CELLS_ALL))
-                process_.openByHint(cell->col, cell->row);
-            gFrameDelta = 1.0F / 60.0F;
+            for (gcElement* cell : process_.cells(CELLS_ALL)) process_.openByHint(cell->col, cell->row);
+            gFrameDelta = 1.0f / 60.0f;
             process_.update(gFrameDelta);
             process_.beginSelectionAt(GEElement::FILL, 0, 0, true);
             process_.extendSelectionTo(GEElement::FILL, level.layout.grid.x - 1, 0, true);
         }
         for (pugi::xml_document* loaded : {effects, numbers, document}) {
-            if (loaded != nullptr)
-                cache_.release(loaded);
+            if (loaded != nullptr) cache_.release(loaded);
         }
         return read;
     }
@@ -88,8 +85,7 @@ void BM_PuzzleField(benchmark::State& state) {
         state.SkipWithError("the game data in " KAD_BIN_DIR "/Resources could not be read");
         return;
     }
-    for (auto _ : state)
-        field.run();
+    for (auto _ : state) field.run();
     state.counters["quads"] = field.quads();
 }
 BENCHMARK(BM_PuzzleField)->Unit(benchmark::kMicrosecond);

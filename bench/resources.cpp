@@ -15,7 +15,8 @@ namespace {
 
 std::string sampleText(std::size_t size) {
     std::string text;
-    for (int i = 0; text.size() < size; ++i) text += "<cell x=\"" + std::to_string(i % 40) + "\" y=\"" + std::to_string(i / 40) + "\"/>\n";
+    for (int i = 0; text.size() < size; ++i)
+        text += "<cell x=\"" + std::to_string(i % 40) + "\" y=\"" + std::to_string(i / 40) + "\"/>\n";
     return text;
 }
 

@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!out.zeroAdded || out.size < 1 || out.bytes[static_cast<std::size_t>(out.size) - 1] != 0) std::abort();
     bool container = size >= 6 && std::memcmp(data, "kadlzo", 6) == 0;
-    if (!container && (static_cast<std::size_t>(out.size) != size + 1 || std::memcmp(out.bytes.get(), data, size) != 0)) {
+    if (!container &&
+        (static_cast<std::size_t>(out.size) != size + 1 || std::memcmp(out.bytes.get(), data, size) != 0)) {
         std::abort();
     }
     return 0;

@@ -8,13 +8,13 @@
 #include "engine/audio/KCOggDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  KAD::KCOggDecoder decoder;
-  if (decoder.open(data, size) != 1) return 0;
-  // Decode in stream-sized pieces, bounded so a long file cannot stall the run.
-  std::vector<char> pcm(48000);
-  for (int piece = 0; piece < 64; ++piece) {
-    if (decoder.read(pcm.data(), pcm.size()) <= 0) break;
-  }
-  if (decoder.rewind()) decoder.read(pcm.data(), pcm.size());
-  return 0;
+    KAD::KCOggDecoder decoder;
+    if (decoder.open(data, size) != 1) return 0;
+    // Decode in stream-sized pieces, bounded so a long file cannot stall the run.
+    std::vector<char> pcm(48000);
+    for (int piece = 0; piece < 64; ++piece) {
+        if (decoder.read(pcm.data(), pcm.size()) <= 0) break;
+    }
+    if (decoder.rewind()) decoder.read(pcm.data(), pcm.size());
+    return 0;
 }

@@ -5,13 +5,10 @@
 
 namespace KAD {
 
-KISound* KCCacheSoundStore::acquireSound(const std::string& reference, bool whole,
-                                         int bufferCount) {
-  return cache_.acquireSound(reference, whole, bufferCount);
+KISound* KCCacheSoundStore::acquireSound(const std::string& reference, bool whole, int bufferCount) {
+    return cache_.acquireSound(reference, whole, bufferCount);
 }
 
-void KCCacheSoundStore::releaseSound(const std::string& reference) {
-  cache_.releaseByName(reference);
-}
+void KCCacheSoundStore::releaseSound(const std::string& reference) { cache_.releaseByName(reference); }
 
 }  // namespace KAD

@@ -8,13 +8,13 @@ namespace KAD {
 class KCResourceCache;
 
 class KCCacheSoundStore : public KISoundStore {
- public:
-  explicit KCCacheSoundStore(KCResourceCache& cache) : cache_(cache) {}
-  KISound* acquireSound(const std::string& reference, bool whole, int bufferCount) override;
-  void releaseSound(const std::string& reference) override;
+public:
+    explicit KCCacheSoundStore(KCResourceCache& cache) : cache_(cache) {}
+    KISound* acquireSound(const std::string& reference, bool whole, int bufferCount) override;
+    void releaseSound(const std::string& reference) override;
 
- private:
-  KCResourceCache& cache_;
+private:
+    KCResourceCache& cache_;
 };
 
 }  // namespace KAD

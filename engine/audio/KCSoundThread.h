@@ -13,28 +13,28 @@
 namespace KAD {
 
 class KCSoundThread {
- public:
-  KCSoundThread() = default;
-  ~KCSoundThread();
-  KCSoundThread(const KCSoundThread&) = delete;
-  KCSoundThread& operator=(const KCSoundThread&) = delete;
+public:
+    KCSoundThread() = default;
+    ~KCSoundThread();
+    KCSoundThread(const KCSoundThread&) = delete;
+    KCSoundThread& operator=(const KCSoundThread&) = delete;
 
-  // Starts running task every period; does nothing when already running.
-  void start(std::function<void()> task, std::chrono::milliseconds period);
-  // Asks the thread to end after its current pass and waits for it.
-  void stop();
-  bool running() const { return thread_.joinable(); }
-  // Passes completed since the start; lets callers wait for a full pass.
-  unsigned long passes() const { return passes_.load(); }
+    // Starts running task every period; does nothing when already running.
+    void start(std::function<void()> task, std::chrono::milliseconds period);
+    // Asks the thread to end after its current pass and waits for it.
+    void stop();
+    bool running() const { return thread_.joinable(); }
+    // Passes completed since the start; lets callers wait for a full pass.
+    unsigned long passes() const { return passes_.load(); }
 
- private:
-  void run(std::function<void()> task, std::chrono::milliseconds period);
+private:
+    void run(std::function<void()> task, std::chrono::milliseconds period);
 
-  std::thread thread_;
-  std::mutex wakeMutex_;
-  std::condition_variable wake_;
-  bool stopRequested_ = false;
-  std::atomic<unsigned long> passes_{0};
+    std::thread thread_;
+    std::mutex wakeMutex_;
+    std::condition_variable wake_;
+    bool stopRequested_ = false;
+    std::atomic<unsigned long> passes_{0};
 };
 
 }  // namespace KAD

@@ -11,9 +11,9 @@
 namespace KAD {
 
 struct KS_MEMORY_SOURCE {
-  const unsigned char* data = nullptr;
-  std::size_t size = 0;
-  std::size_t position = 0;
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+    std::size_t position = 0;
 };
 
 // The decoder's file operations over a KS_MEMORY_SOURCE, with the meaning of

@@ -11,35 +11,35 @@ namespace KAD {
 namespace {
 
 std::unique_ptr<KCSoundSystem>& ownedSoundSystem() {
-  static std::unique_ptr<KCSoundSystem> sound;
-  return sound;
+    static std::unique_ptr<KCSoundSystem> sound;
+    return sound;
 }
 
 // Without a device the sound system still exists, silent, so sounds can be
 // made and every call on them does nothing.
 int openSound() {
-  auto& sound = ownedSoundSystem();
-  if (!sound) sound = std::make_unique<KCSoundSystem>();
-  setSoundSystem(sound.get());
-  return sound->openDevice();
+    auto& sound = ownedSoundSystem();
+    if (!sound) sound = std::make_unique<KCSoundSystem>();
+    setSoundSystem(sound.get());
+    return sound->openDevice();
 }
 
 void closeSound() {
-  setSoundSystem(nullptr);
-  ownedSoundSystem().reset();
+    setSoundSystem(nullptr);
+    ownedSoundSystem().reset();
 }
 
 }  // namespace
 
 void installSoundHooks(KS_ENGINE_HOOKS& hooks) {
-  hooks.openSound = openSound;
-  hooks.startSoundThread = [] {
-    if (soundSystem() != nullptr) soundSystem()->startThread();
-  };
-  hooks.stopSoundThread = [] {
-    if (soundSystem() != nullptr) soundSystem()->stopThread();
-  };
-  hooks.closeSound = closeSound;
+    hooks.openSound = openSound;
+    hooks.startSoundThread = [] {
+        if (soundSystem() != nullptr) soundSystem()->startThread();
+    };
+    hooks.stopSoundThread = [] {
+        if (soundSystem() != nullptr) soundSystem()->stopThread();
+    };
+    hooks.closeSound = closeSound;
 }
 
 }  // namespace KAD

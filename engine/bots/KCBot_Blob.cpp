@@ -10,8 +10,14 @@ constexpr float kTwoPi = 6.2831855f;
 
 KCBot_Blob::KCBot_Blob(float duration, float amplitude, KS_TRANSFORM3_AUTO* target, float frequency, float damping,
                        float startScale, float endScale, float startDelay)
-    : KCBot(startDelay), duration_(duration), amplitude_(amplitude), frequency_(frequency), damping_(damping),
-      startScale_(startScale), endScale_(endScale), target_(target) {
+    : KCBot(startDelay),
+      duration_(duration),
+      amplitude_(amplitude),
+      frequency_(frequency),
+      damping_(damping),
+      startScale_(startScale),
+      endScale_(endScale),
+      target_(target) {
     name = "KCBot_Blob";
     setScale(startScale_);
 }

@@ -4,9 +4,14 @@
 
 namespace KAD {
 
-KCBot_MoveLoop::KCBot_MoveLoop(KS_TRANSFORM3_AUTO* target, const glm::vec3& begin, const glm::vec3& end,
-                               float duration, float legDelay, float startDelay)
-    : KCBot(startDelay), target_(target), begin_(begin), end_(end), goal_(end), duration_(duration),
+KCBot_MoveLoop::KCBot_MoveLoop(KS_TRANSFORM3_AUTO* target, const glm::vec3& begin, const glm::vec3& end, float duration,
+                               float legDelay, float startDelay)
+    : KCBot(startDelay),
+      target_(target),
+      begin_(begin),
+      end_(end),
+      goal_(end),
+      duration_(duration),
       legDelay_(legDelay) {}
 
 void KCBot_MoveLoop::startLeg(const glm::vec3& from, float delay) {

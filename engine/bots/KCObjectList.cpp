@@ -25,17 +25,20 @@ KCObjectList::~KCObjectList() {
 
 bool KCObjectList::passes(std::uint8_t layer, std::uint8_t value) const {
     switch (filterMode) {
-        case LESS_EQUAL: return layer <= value;
-        case EQUAL: return layer == value;
-        case GREATER_EQUAL: return layer >= value;
-        case NOT_EQUAL: return layer != value;
-        default: return true;
+        case LESS_EQUAL:
+            return layer <= value;
+        case EQUAL:
+            return layer == value;
+        case GREATER_EQUAL:
+            return layer >= value;
+        case NOT_EQUAL:
+            return layer != value;
+        default:
+            return true;
     }
 }
 
-void KCObjectList::remove(std::size_t i) {
-    entries_[i].removed = true;
-}
+void KCObjectList::remove(std::size_t i) { entries_[i].removed = true; }
 
 void KCObjectList::sweep() {
     // Moving the entries out first lets destructors touch the list safely.

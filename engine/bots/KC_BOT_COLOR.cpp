@@ -40,7 +40,8 @@ int KC_BOT_COLOR_KS::tick(float dt) {
     // The colour of the time before this tick, so the first tick writes the start.
     std::uint32_t argb = 0;
     for (int i = 0; i < 4; ++i) {
-        const float value = static_cast<float>(channel(start_, i)) + static_cast<float>(delta_[i]) * elapsed_ / duration_;
+        const float value =
+            static_cast<float>(channel(start_, i)) + static_cast<float>(delta_[i]) * elapsed_ / duration_;
         argb |= (static_cast<std::uint32_t>(static_cast<int>(std::trunc(value))) & 0xFFu) << kShifts[i];
     }
     write(argb);

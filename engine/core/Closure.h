@@ -18,9 +18,8 @@ public:
 
     template <class T>
     Closure(T* object, R (T::*method)(Args...))
-        : object_(object), call_([object, method](Args... args) -> R {
-              return (object->*method)(std::forward<Args>(args)...);
-          }) {}
+        : object_(object),
+          call_([object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); }) {}
 
     // False for an empty closure, which does nothing when called.
     explicit operator bool() const { return static_cast<bool>(call_); }

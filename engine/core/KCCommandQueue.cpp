@@ -3,23 +3,19 @@
 namespace KAD {
 
 bool KCCommandQueue::pushCommand(std::unique_ptr<KICommandBase> command) {
-    if (!command || !command->execute())
-        return false;
+    if (!command || !command->execute()) return false;
     commands_.push_back(std::move(command));
-    if (observer_)
-        observer_(*commands_.back(), false);
+    if (observer_) observer_(*commands_.back(), false);
     return true;
 }
 
 bool KCCommandQueue::undoCommand() {
     for (auto it = commands_.rbegin(); it != commands_.rend(); ++it) {
-        if (!(*it)->isComplete())
-            continue;
+        if (!(*it)->isComplete()) continue;
         std::unique_ptr<KICommandBase> command = std::move(*it);
         commands_.erase(std::next(it).base());
         command->revert();
-        if (observer_)
-            observer_(*command, true);
+        if (observer_) observer_(*command, true);
         return true;
     }
     return false;

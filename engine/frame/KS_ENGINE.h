@@ -23,7 +23,7 @@ struct KS_ENGINE {
     std::int32_t renderFps = 0;    // render steps in the last completed budget second
     std::int32_t renderRate = 60;  // target render steps per second; 0 = no limit
     std::int32_t updateFps = 0;
-    std::int32_t updateRate = 0;   // target update steps per second; 0 = no limit
+    std::int32_t updateRate = 0;             // target update steps per second; 0 = no limit
     float renderAccum = 0, updateAccum = 0;  // seconds in the current budget second
     std::int32_t renderCount = 0, updateCount = 0;
     KS_CLOCK loopClock;    // real time for the update limiter

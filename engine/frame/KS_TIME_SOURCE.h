@@ -9,8 +9,8 @@
 namespace KAD {
 
 struct KS_TIME_SOURCE {
-    std::function<std::uint32_t()> now;          // milliseconds, wrapping like a 32-bit counter
-    std::function<void(std::uint32_t)> sleep;    // milliseconds
+    std::function<std::uint32_t()> now;        // milliseconds, wrapping like a 32-bit counter
+    std::function<void(std::uint32_t)> sleep;  // milliseconds
 };
 
 // Monotonic milliseconds truncated to 32 bits, and a real sleep.

@@ -22,11 +22,15 @@ void G_FRAME9::setTotalSize(float width, float height) {
 }
 
 float G_FRAME9::pieceWidth(Piece p, Piece fallback) const {
-    return pieces_[p].holdsTexture() ? pieces_[p].width() : pieces_[fallback].holdsTexture() ? pieces_[fallback].width() : 0.0f;
+    return pieces_[p].holdsTexture()          ? pieces_[p].width()
+           : pieces_[fallback].holdsTexture() ? pieces_[fallback].width()
+                                              : 0.0f;
 }
 
 float G_FRAME9::pieceHeight(Piece p, Piece fallback) const {
-    return pieces_[p].holdsTexture() ? pieces_[p].height() : pieces_[fallback].holdsTexture() ? pieces_[fallback].height() : 0.0f;
+    return pieces_[p].holdsTexture()          ? pieces_[p].height()
+           : pieces_[fallback].holdsTexture() ? pieces_[fallback].height()
+                                              : 0.0f;
 }
 
 // Half the middle's size, measured on the first piece that holds a texture.

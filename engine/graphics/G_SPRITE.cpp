@@ -76,8 +76,7 @@ bool G_SPRITE::load(const pugi::xml_node& element) {
     if (const pugi::xml_node texel = element.child("TEXEL")) {
         const std::vector<std::string> parts = splitText(elementText(texel), " ");
         if (parts.size() >= 4) {
-            setQuadTexels(textToFloat(parts[0]), textToFloat(parts[1]), textToFloat(parts[2]),
-                          textToFloat(parts[3]));
+            setQuadTexels(textToFloat(parts[0]), textToFloat(parts[1]), textToFloat(parts[2]), textToFloat(parts[3]));
         }
     }
     return true;

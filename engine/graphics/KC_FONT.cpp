@@ -68,10 +68,18 @@ int KC_FONT::horizontalOffset(std::u16string_view line) const {
 int KC_FONT::verticalOffset(int lines) const {
     const int height = lines * lineHeight_;
     switch (alignment) {
-        case 1: return height / 2;
-        case 3: case 4: case 5: return static_cast<int>(std::trunc(-0.5 * height));
-        case 6: case 7: case 8: return height / 2 - 1;
-        default: return 0;
+        case 1:
+            return height / 2;
+        case 3:
+        case 4:
+        case 5:
+            return static_cast<int>(std::trunc(-0.5 * height));
+        case 6:
+        case 7:
+        case 8:
+            return height / 2 - 1;
+        default:
+            return 0;
     }
 }
 

@@ -58,7 +58,8 @@ void KC_FONT_MESH::setCapacity(int characters) {
     for (std::size_t q = 0; q < slots; ++q) {
         const auto base = static_cast<std::uint16_t>(q * 4);
         const std::uint16_t pattern[6] = {0, 1, 2, 0, 2, 3};
-        for (int k = 0; k < 6; ++k) indices_[q * 6 + static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(base + pattern[k]);
+        for (int k = 0; k < 6; ++k)
+            indices_[q * 6 + static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(base + pattern[k]);
     }
     text_.assign(slots, 0);
 }

@@ -44,17 +44,25 @@ void KC_MESH::makeQuadStorage(float w, float h) {
 }
 
 void KC_MESH::setQuadSize(float w, float h) {
-    vertices[0].x = 0; vertices[0].y = 0;
-    vertices[1].x = w; vertices[1].y = 0;
-    vertices[2].x = w; vertices[2].y = h;
-    vertices[3].x = 0; vertices[3].y = h;
+    vertices[0].x = 0;
+    vertices[0].y = 0;
+    vertices[1].x = w;
+    vertices[1].y = 0;
+    vertices[2].x = w;
+    vertices[2].y = h;
+    vertices[3].x = 0;
+    vertices[3].y = h;
 }
 
 void KC_MESH::setQuadTexels(float left, float top, float right, float bottom) {
-    vertices[0].u = left;  vertices[0].v = top;
-    vertices[1].u = right; vertices[1].v = top;
-    vertices[2].u = right; vertices[2].v = bottom;
-    vertices[3].u = left;  vertices[3].v = bottom;
+    vertices[0].u = left;
+    vertices[0].v = top;
+    vertices[1].u = right;
+    vertices[1].v = top;
+    vertices[2].u = right;
+    vertices[2].v = bottom;
+    vertices[3].u = left;
+    vertices[3].v = bottom;
 }
 
 }  // namespace KAD

@@ -27,7 +27,9 @@ glm::vec3 turned(const glm::vec3& v, float angle) {
 float lifeShare(float dt, float lifetime) { return lifetime > 0.0f ? dt / lifetime : 2.0f; }
 
 KC_PARTICLE_SYSTEM::KC_PARTICLE_SYSTEM(KS_TEXTURE* texture_)
-    : startColor(unpackColor(0xFFFFFFFFu)), averColor(unpackColor(0xFF00FF00u)), endColor(unpackColor(0x88FFF700u)),
+    : startColor(unpackColor(0xFFFFFFFFu)),
+      averColor(unpackColor(0xFF00FF00u)),
+      endColor(unpackColor(0x88FFF700u)),
       texture(texture_) {
     particleTemplate.point.size = texture_ != nullptr ? static_cast<float>(texture_->height) : 0.0f;
     particleTemplate.point.diffuse = packColor(startColor);
@@ -35,12 +37,27 @@ KC_PARTICLE_SYSTEM::KC_PARTICLE_SYSTEM(KS_TEXTURE* texture_)
 }
 
 KC_PARTICLE_SYSTEM::KC_PARTICLE_SYSTEM(const KC_PARTICLE_SYSTEM& other)
-    : maxCount(other.maxCount), gravity(other.gravity), velocity(other.velocity), spreadAngle(other.spreadAngle),
-      startColor(other.startColor), averColor(other.averColor), endColor(other.endColor), state(other.state),
-      particleTemplate(other.particleTemplate), transform(other.transform), duration(other.duration),
-      emitting(other.emitting), frequency(other.frequency), period(other.period),
-      sinceLastEmission(other.sinceLastEmission), texture(other.texture), areaX0(other.areaX0),
-      areaY0(other.areaY0), areaX1(other.areaX1), areaY1(other.areaY1), areaRadius(other.areaRadius) {
+    : maxCount(other.maxCount),
+      gravity(other.gravity),
+      velocity(other.velocity),
+      spreadAngle(other.spreadAngle),
+      startColor(other.startColor),
+      averColor(other.averColor),
+      endColor(other.endColor),
+      state(other.state),
+      particleTemplate(other.particleTemplate),
+      transform(other.transform),
+      duration(other.duration),
+      emitting(other.emitting),
+      frequency(other.frequency),
+      period(other.period),
+      sinceLastEmission(other.sinceLastEmission),
+      texture(other.texture),
+      areaX0(other.areaX0),
+      areaY0(other.areaY0),
+      areaX1(other.areaX1),
+      areaY1(other.areaY1),
+      areaRadius(other.areaRadius) {
     particleTemplate.next = nullptr;
     particleTemplate.previous = nullptr;
 }

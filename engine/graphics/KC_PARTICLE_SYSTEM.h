@@ -56,7 +56,7 @@ public:
     std::uint32_t state = 0x3416;  // alpha and additive blending, point sampling, textured, point sprites
     KS_PARTICLE particleTemplate;
     KS_TRANSFORM3_AUTO* transform = nullptr;  // null: particles are in screen pixels
-    float duration = 0.0f;  // 0: no limit
+    float duration = 0.0f;                    // 0: no limit
     bool emitting = false;
     float frequency = 1.0f;
     float period = 1.0f;

@@ -16,8 +16,7 @@ KC_QUAD::KC_QUAD(KS_TRANSFORM3_AUTO* outsideTransform) : ownsTransform_(outsideT
     makeQuadStorage(0.0f, 0.0f);
 }
 
-KC_QUAD::KC_QUAD(const KS_QUAD_TEXTURE& descriptor, KS_TRANSFORM3_AUTO* outsideTransform)
-    : KC_QUAD(outsideTransform) {
+KC_QUAD::KC_QUAD(const KS_QUAD_TEXTURE& descriptor, KS_TRANSFORM3_AUTO* outsideTransform) : KC_QUAD(outsideTransform) {
     setTexture(descriptor);
 }
 
@@ -47,16 +46,19 @@ void KC_QUAD::setTexture(KS_TEXTURE* texture) {
 void KC_QUAD::setCornerTexels(float left, float top, float right, float bottom) {
     const float du = rect_.uMax - rect_.uMin, dv = rect_.vMax - rect_.vMin;
     if (!rect_.rotated) {
-        setQuadTexels(rect_.uMin + left * du, rect_.vMin + top * dv, rect_.uMin + right * du,
-                      rect_.vMin + bottom * dv);
+        setQuadTexels(rect_.uMin + left * du, rect_.vMin + top * dv, rect_.uMin + right * du, rect_.vMin + bottom * dv);
         return;
     }
     const float uTop = rect_.uMin + top * du, uBottom = rect_.uMin + bottom * du;
     const float vLeft = rect_.vMax - left * dv, vRight = rect_.vMax - right * dv;
-    vertices[0].u = uTop;    vertices[0].v = vLeft;
-    vertices[1].u = uTop;    vertices[1].v = vRight;
-    vertices[2].u = uBottom; vertices[2].v = vRight;
-    vertices[3].u = uBottom; vertices[3].v = vLeft;
+    vertices[0].u = uTop;
+    vertices[0].v = vLeft;
+    vertices[1].u = uTop;
+    vertices[1].v = vRight;
+    vertices[2].u = uBottom;
+    vertices[2].v = vRight;
+    vertices[3].u = uBottom;
+    vertices[3].v = vLeft;
 }
 
 void KC_QUAD::selectCell(int count, int index) {
@@ -72,10 +74,14 @@ void KC_QUAD::selectCell(int count, int index) {
     }
     const float uTop = rect_.uMin + qf * du, uBottom = rect_.uMin + (qf + 1.0f) * du;
     const float vLeft = rect_.vMin + (1.0f - rf * g) * dv, vRight = rect_.vMin + (1.0f - rf * g - g) * dv;
-    vertices[0].u = uTop;    vertices[0].v = vLeft;
-    vertices[1].u = uTop;    vertices[1].v = vRight;
-    vertices[2].u = uBottom; vertices[2].v = vRight;
-    vertices[3].u = uBottom; vertices[3].v = vLeft;
+    vertices[0].u = uTop;
+    vertices[0].v = vLeft;
+    vertices[1].u = uTop;
+    vertices[1].v = vRight;
+    vertices[2].u = uBottom;
+    vertices[2].v = vRight;
+    vertices[3].u = uBottom;
+    vertices[3].v = vLeft;
 }
 
 void KC_QUAD::tile() {

@@ -11,8 +11,7 @@ std::uint32_t packChannel(float value) {
 }  // namespace
 
 std::uint32_t packColor(const KS_COLORf& color) {
-    return packChannel(color.a) << 24 | packChannel(color.r) << 16 | packChannel(color.g) << 8 |
-           packChannel(color.b);
+    return packChannel(color.a) << 24 | packChannel(color.r) << 16 | packChannel(color.g) << 8 | packChannel(color.b);
 }
 
 KS_COLORf unpackColor(std::uint32_t argb) {

@@ -5,8 +5,8 @@
 namespace KAD {
 
 int hotSpotFromName(std::string_view name) {
-    static constexpr std::array<std::string_view, 9> kNames = {
-        "HS_UL", "HS_MU", "HS_UR", "HS_ML", "HS_MID", "HS_MR", "HS_DL", "HS_MD", "HS_DR"};
+    static constexpr std::array<std::string_view, 9> kNames = {"HS_UL", "HS_MU", "HS_UR", "HS_ML", "HS_MID",
+                                                               "HS_MR", "HS_DL", "HS_MD", "HS_DR"};
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         if (kNames[i] == name) return static_cast<int>(i);
     }

@@ -12,9 +12,15 @@
 namespace KAD {
 
 enum KE_HOT_SPOT : int {
-    HS_UL = 0, HS_MU = 1, HS_UR = 2,
-    HS_ML = 3, HS_MID = 4, HS_MR = 5,
-    HS_DL = 6, HS_MD = 7, HS_DR = 8,
+    HS_UL = 0,
+    HS_MU = 1,
+    HS_UR = 2,
+    HS_ML = 3,
+    HS_MID = 4,
+    HS_MR = 5,
+    HS_DL = 6,
+    HS_MD = 7,
+    HS_DR = 8,
 };
 
 // Exact name match ("HS_UL" .. "HS_DR"); any other name anchors in the middle.

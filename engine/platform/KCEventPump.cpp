@@ -10,10 +10,14 @@ namespace KAD {
 namespace {
 int buttonCode(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 1;
-        case SDL_BUTTON_RIGHT: return 2;
-        case SDL_BUTTON_MIDDLE: return 4;
-        default: return 0;
+        case SDL_BUTTON_LEFT:
+            return 1;
+        case SDL_BUTTON_RIGHT:
+            return 2;
+        case SDL_BUTTON_MIDDLE:
+            return 4;
+        default:
+            return 0;
     }
 }
 }  // namespace
@@ -37,13 +41,26 @@ void KCEventPump::process(const std::vector<SDL_Event>& events) {
                 keyDown(event.key, typed ? &events[++i].text : nullptr);
                 break;
             }
-            case SDL_KEYUP: keyUp(event.key); break;
-            case SDL_MOUSEMOTION: mouseMoved(event.motion); break;
-            case SDL_MOUSEBUTTONDOWN: button(event.button, true); break;
-            case SDL_MOUSEBUTTONUP: button(event.button, false); break;
-            case SDL_WINDOWEVENT: windowEvent(event.window, closeRequested); break;
-            case SDL_QUIT: closeRequested = true; break;
-            default: break;
+            case SDL_KEYUP:
+                keyUp(event.key);
+                break;
+            case SDL_MOUSEMOTION:
+                mouseMoved(event.motion);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                button(event.button, true);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                button(event.button, false);
+                break;
+            case SDL_WINDOWEVENT:
+                windowEvent(event.window, closeRequested);
+                break;
+            case SDL_QUIT:
+                closeRequested = true;
+                break;
+            default:
+                break;
         }
     }
     if (closeRequested) callCallback(CB_CLOSE);
@@ -85,10 +102,17 @@ void KCEventPump::button(const SDL_MouseButtonEvent& event, bool down) {
 
 void KCEventPump::windowEvent(const SDL_WindowEvent& window, bool& closeRequested) {
     switch (window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: callCallback(CB_ACTIVATE); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: callCallback(CB_DEACTIVATE); break;
-        case SDL_WINDOWEVENT_CLOSE: closeRequested = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            callCallback(CB_ACTIVATE);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            callCallback(CB_DEACTIVATE);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            closeRequested = true;
+            break;
+        default:
+            break;
     }
 }
 

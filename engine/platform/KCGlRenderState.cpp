@@ -15,9 +15,12 @@ constexpr std::uint32_t kSamplerBits = RS::FILTER_MASK | RS::ADDRESS_MASK;
 
 int filterIndex(std::uint32_t state) {
     switch ((state & RS::FILTER_MASK) >> RS::FILTER_SHIFT) {
-        case 2: return 1;
-        case 3: return 2;
-        default: return 0;
+        case 2:
+            return 1;
+        case 3:
+            return 2;
+        default:
+            return 0;
     }
 }
 

@@ -11,9 +11,12 @@ namespace {
 GLenum primitive(std::uint32_t state) {
     switch ((state & RS::PRIMITIVE_MASK) >> RS::PRIMITIVE_SHIFT) {
         case 0:
-        case 3: return GL_POINTS;
-        case 1: return GL_LINES;
-        default: return GL_TRIANGLES;
+        case 3:
+            return GL_POINTS;
+        case 1:
+            return GL_LINES;
+        default:
+            return GL_TRIANGLES;
     }
 }
 

@@ -28,8 +28,7 @@ void describeVertices() {
 void describePoints() {
     const GLsizei stride = sizeof(KS_POINT_VERTEX);
     glEnableVertexAttribArray(KCGlProgram::kPosition);
-    glVertexAttribPointer(KCGlProgram::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                          offset(offsetof(KS_POINT_VERTEX, x)));
+    glVertexAttribPointer(KCGlProgram::kPosition, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(KS_POINT_VERTEX, x)));
     glEnableVertexAttribArray(KCGlProgram::kColor);
     glVertexAttribPointer(KCGlProgram::kColor, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           offset(offsetof(KS_POINT_VERTEX, diffuse)));

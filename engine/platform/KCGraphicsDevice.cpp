@@ -155,9 +155,7 @@ void KCGraphicsDevice::drawPoints(std::uint32_t state, KS_TEXTURE* texture, cons
 
 void KCGraphicsDevice::flush() { batcher_.flush(); }
 
-bool KCGraphicsDevice::onDrawingThread() const {
-    return context_ && std::this_thread::get_id() == drawingThread_;
-}
+bool KCGraphicsDevice::onDrawingThread() const { return context_ && std::this_thread::get_id() == drawingThread_; }
 
 // Carries out the texture work queued by any thread; only the drawing thread
 // may, and it does so before anything is drawn with those textures.

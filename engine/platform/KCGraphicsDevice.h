@@ -39,8 +39,7 @@ public:
     int open(SDL_Window* window, float nearPlane);
     // 0 when nothing changed; 1 after the reset (viewport, letterbox,
     // projection, screen view); -1 for a size below 1 or a device not open.
-    int setMode(int width, int height, bool fullscreen, bool desktopResolution, int desktopWidth,
-                int desktopHeight);
+    int setMode(int width, int height, bool fullscreen, bool desktopResolution, int desktopWidth, int desktopHeight);
     // 1 drawing may start (the back buffer is cleared); -1 a scene is already
     // open or the window has no area (minimised); -110 the window's drawable
     // size changed, the device was reset and drawing resumes next time;

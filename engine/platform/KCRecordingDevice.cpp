@@ -12,9 +12,12 @@ namespace KAD {
 namespace {
 int primitiveSize(std::uint32_t state) {
     switch (state & RS::PRIMITIVE_MASK) {
-        case RS::PRIM_TRIANGLES: return 3;
-        case RS::PRIM_LINES: return 2;
-        default: return 1;
+        case RS::PRIM_TRIANGLES:
+            return 3;
+        case RS::PRIM_LINES:
+            return 2;
+        default:
+            return 1;
     }
 }
 

@@ -57,8 +57,8 @@ KCSystemWindow::~KCSystemWindow() {
 int KCSystemWindow::create(const std::u16string& title) {
     if (!videoStarted_) return -1;
     requestOpenGlAttributes();
-    window_ = SDL_CreateWindow(utf16ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               mode_.width, mode_.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow(utf16ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode_.width,
+                               mode_.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window_) {
         error_ = SDL_GetError();
         return -1;
@@ -87,9 +87,8 @@ void KCSystemWindow::setMode(int width, int height, bool fullscreen, bool deskto
 }
 
 void KCSystemWindow::applyLetterbox() {
-    mode_.letterbox = mode_.fullscreen
-                          ? computeLetterbox(mode_.width, mode_.height, desktopWidth_, desktopHeight_)
-                          : KS_LETTERBOX{};
+    mode_.letterbox =
+        mode_.fullscreen ? computeLetterbox(mode_.width, mode_.height, desktopWidth_, desktopHeight_) : KS_LETTERBOX{};
     const KS_LETTERBOX& box = mode_.letterbox;
     if (!box.clipsCursor()) {
         SDL_SetWindowMouseRect(window_, nullptr);
@@ -112,9 +111,9 @@ bool KCSystemWindow::setIcon(const KS_IMAGE& image) {
     if (!window_ || image.width <= 0 || image.height <= 0) return false;
     const std::size_t pitch = static_cast<std::size_t>(image.width) * 4;
     if (image.rgba.size() != pitch * static_cast<std::size_t>(image.height)) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
-                                                              image.width, image.height, 32,
-                                                              static_cast<int>(pitch), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+                                           static_cast<int>(pitch), SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     // The surface only borrows the pixels, and SDL copies the icon into the
     // window system's own format, so the surface may go as soon as it is set.

@@ -9,15 +9,16 @@ namespace {
 int primitiveSize(std::uint32_t state) {
     switch ((state & RS::PRIMITIVE_MASK) >> RS::PRIMITIVE_SHIFT) {
         case 0:
-        case 3: return 1;
-        case 1: return 2;
-        default: return 3;  // triangle lists, and the unused codes drawn as such
+        case 3:
+            return 1;
+        case 1:
+            return 2;
+        default:
+            return 3;  // triangle lists, and the unused codes drawn as such
     }
 }
 
-KS_TEXTURE* textureFor(std::uint32_t state, KS_TEXTURE* texture) {
-    return (state & RS::TEXTURED) ? texture : nullptr;
-}
+KS_TEXTURE* textureFor(std::uint32_t state, KS_TEXTURE* texture) { return (state & RS::TEXTURED) ? texture : nullptr; }
 
 void transformInto(KS_VERTEX& out, const KS_VERTEX& in, const glm::mat4& m) {
     out = in;
@@ -28,9 +29,8 @@ void transformInto(KS_VERTEX& out, const KS_VERTEX& in, const glm::mat4& m) {
 
 }  // namespace
 
-void KCVertexBatcher::draw(std::uint32_t state, KS_TEXTURE* texture, const glm::mat4& world,
-                           const KS_VERTEX* vertices, int vertexCount, const std::uint16_t* indices,
-                           int indexCount) {
+void KCVertexBatcher::draw(std::uint32_t state, KS_TEXTURE* texture, const glm::mat4& world, const KS_VERTEX* vertices,
+                           int vertexCount, const std::uint16_t* indices, int indexCount) {
     if (!vertices || vertexCount <= 0) return;
     const int size = primitiveSize(state);
     const bool indexed = indices && indexCount > 0;
@@ -92,7 +92,8 @@ bool KCVertexBatcher::fits(int vertexCount, int indexCount) const {
 void KCVertexBatcher::append(const glm::mat4& world, const KS_VERTEX* vertices, int vertexCount,
                              const std::uint16_t* indices, int indexCount) {
     const auto base = static_cast<std::uint16_t>(count_);
-    for (int i = 0; i < vertexCount; ++i) transformInto(vertices_[static_cast<std::size_t>(count_ + i)], vertices[i], world);
+    for (int i = 0; i < vertexCount; ++i)
+        transformInto(vertices_[static_cast<std::size_t>(count_ + i)], vertices[i], world);
     for (int i = 0; i < indexCount; ++i)
         indices_[static_cast<std::size_t>(indexCount_ + i)] =
             static_cast<std::uint16_t>(base + (indices ? indices[i] : i));
@@ -102,8 +103,8 @@ void KCVertexBatcher::append(const glm::mat4& world, const KS_VERTEX* vertices, 
 
 // A draw larger than the buffers goes primitive by primitive, each one's
 // vertices copied out, so no batch ever holds more than the buffers take.
-void KCVertexBatcher::appendPrimitives(const glm::mat4& world, const KS_VERTEX* vertices,
-                                       const std::uint16_t* indices, int primitiveCount, int primitiveSize) {
+void KCVertexBatcher::appendPrimitives(const glm::mat4& world, const KS_VERTEX* vertices, const std::uint16_t* indices,
+                                       int primitiveCount, int primitiveSize) {
     for (int p = 0; p < primitiveCount; ++p) {
         if (!fits(primitiveSize, primitiveSize)) flush();
         for (int j = 0; j < primitiveSize; ++j) {

@@ -47,8 +47,16 @@ void releaseKey(KS_INPUT& input, int code) {
 
 bool keyTypesText(int code) {
     switch (code) {
-        case 8: case 13: case 16: case 17: case 27: case 45: case 46: return false;
-        default: return code < 35 || code > 40;
+        case 8:
+        case 13:
+        case 16:
+        case 17:
+        case 27:
+        case 45:
+        case 46:
+            return false;
+        default:
+            return code < 35 || code > 40;
     }
 }
 

@@ -8,18 +8,22 @@ namespace {
 
 const std::unordered_map<SDL_Keycode, int>& namedKeys() {
     static const std::unordered_map<SDL_Keycode, int> table = {
-        {SDLK_BACKSPACE, 8},   {SDLK_TAB, 9},        {SDLK_CLEAR, 12},       {SDLK_RETURN, 13},
-        {SDLK_KP_ENTER, 13},   {SDLK_LSHIFT, 16},    {SDLK_RSHIFT, 16},      {SDLK_LCTRL, 17},
-        {SDLK_RCTRL, 17},      {SDLK_LALT, 18},      {SDLK_RALT, 18},        {SDLK_PAUSE, 19},
-        {SDLK_CAPSLOCK, 20},   {SDLK_ESCAPE, 27},    {SDLK_SPACE, 32},       {SDLK_PAGEUP, 33},
-        {SDLK_PAGEDOWN, 34},   {SDLK_END, 35},       {SDLK_HOME, 36},        {SDLK_LEFT, 37},
-        {SDLK_UP, 38},         {SDLK_RIGHT, 39},     {SDLK_DOWN, 40},        {SDLK_PRINTSCREEN, 44},
-        {SDLK_INSERT, 45},     {SDLK_DELETE, 46},    {SDLK_LGUI, 91},        {SDLK_RGUI, 92},
-        {SDLK_APPLICATION, 93}, {SDLK_KP_0, 96},     {SDLK_KP_1, 97},        {SDLK_KP_2, 98},
-        {SDLK_KP_3, 99},       {SDLK_KP_4, 100},     {SDLK_KP_5, 101},       {SDLK_KP_6, 102},
-        {SDLK_KP_7, 103},      {SDLK_KP_8, 104},     {SDLK_KP_9, 105},       {SDLK_KP_MULTIPLY, 106},
-        {SDLK_KP_PLUS, 107},   {SDLK_KP_MINUS, 109}, {SDLK_KP_PERIOD, 110},  {SDLK_KP_DIVIDE, 111},
-        {SDLK_NUMLOCKCLEAR, 144}, {SDLK_SCROLLLOCK, 145},
+        {SDLK_BACKSPACE, 8},     {SDLK_TAB, 9},          {SDLK_CLEAR, 12},
+        {SDLK_RETURN, 13},       {SDLK_KP_ENTER, 13},    {SDLK_LSHIFT, 16},
+        {SDLK_RSHIFT, 16},       {SDLK_LCTRL, 17},       {SDLK_RCTRL, 17},
+        {SDLK_LALT, 18},         {SDLK_RALT, 18},        {SDLK_PAUSE, 19},
+        {SDLK_CAPSLOCK, 20},     {SDLK_ESCAPE, 27},      {SDLK_SPACE, 32},
+        {SDLK_PAGEUP, 33},       {SDLK_PAGEDOWN, 34},    {SDLK_END, 35},
+        {SDLK_HOME, 36},         {SDLK_LEFT, 37},        {SDLK_UP, 38},
+        {SDLK_RIGHT, 39},        {SDLK_DOWN, 40},        {SDLK_PRINTSCREEN, 44},
+        {SDLK_INSERT, 45},       {SDLK_DELETE, 46},      {SDLK_LGUI, 91},
+        {SDLK_RGUI, 92},         {SDLK_APPLICATION, 93}, {SDLK_KP_0, 96},
+        {SDLK_KP_1, 97},         {SDLK_KP_2, 98},        {SDLK_KP_3, 99},
+        {SDLK_KP_4, 100},        {SDLK_KP_5, 101},       {SDLK_KP_6, 102},
+        {SDLK_KP_7, 103},        {SDLK_KP_8, 104},       {SDLK_KP_9, 105},
+        {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_PLUS, 107},    {SDLK_KP_MINUS, 109},
+        {SDLK_KP_PERIOD, 110},   {SDLK_KP_DIVIDE, 111},  {SDLK_NUMLOCKCLEAR, 144},
+        {SDLK_SCROLLLOCK, 145},
     };
     return table;
 }
@@ -27,10 +31,10 @@ const std::unordered_map<SDL_Keycode, int>& namedKeys() {
 // Punctuation by position on a US keyboard, as the OEM codes are defined.
 const std::unordered_map<int, int>& positionKeys() {
     static const std::unordered_map<int, int> table = {
-        {SDL_SCANCODE_SEMICOLON, 186}, {SDL_SCANCODE_EQUALS, 187},       {SDL_SCANCODE_COMMA, 188},
-        {SDL_SCANCODE_MINUS, 189},     {SDL_SCANCODE_PERIOD, 190},       {SDL_SCANCODE_SLASH, 191},
-        {SDL_SCANCODE_GRAVE, 192},     {SDL_SCANCODE_LEFTBRACKET, 219},  {SDL_SCANCODE_BACKSLASH, 220},
-        {SDL_SCANCODE_RIGHTBRACKET, 221}, {SDL_SCANCODE_APOSTROPHE, 222}, {SDL_SCANCODE_NONUSBACKSLASH, 226},
+        {SDL_SCANCODE_SEMICOLON, 186},    {SDL_SCANCODE_EQUALS, 187},      {SDL_SCANCODE_COMMA, 188},
+        {SDL_SCANCODE_MINUS, 189},        {SDL_SCANCODE_PERIOD, 190},      {SDL_SCANCODE_SLASH, 191},
+        {SDL_SCANCODE_GRAVE, 192},        {SDL_SCANCODE_LEFTBRACKET, 219}, {SDL_SCANCODE_BACKSLASH, 220},
+        {SDL_SCANCODE_RIGHTBRACKET, 221}, {SDL_SCANCODE_APOSTROPHE, 222},  {SDL_SCANCODE_NONUSBACKSLASH, 226},
     };
     return table;
 }

@@ -13,7 +13,8 @@ bool KCPackedFile::open(const std::string& path) {
     if (file_) return false;
     file_ = std::fopen(path.c_str(), "rb");
     if (!file_) return false;
-    if (std::fseek(file_, 0, SEEK_END) != 0 || (fileLength_ = std::ftell(file_)) < 0 || std::fseek(file_, 0, SEEK_SET) != 0) {
+    if (std::fseek(file_, 0, SEEK_END) != 0 || (fileLength_ = std::ftell(file_)) < 0 ||
+        std::fseek(file_, 0, SEEK_SET) != 0) {
         close();
         return false;
     }

@@ -14,13 +14,15 @@ namespace {
 
 std::vector<std::string> listRepository(const std::string& full) {
     switch (pathKind(full)) {
-    case KE_PATH_KIND::FOLDER: return listFolder(full, KE_LIST_MODE::FILES);
-    case KE_PATH_KIND::FILE: {
-        KCZipArchive archive;
-        if (isZipArchive(full) && archive.openFile(full)) return archive.names();
-        return {};
-    }
-    case KE_PATH_KIND::MISSING: break;
+        case KE_PATH_KIND::FOLDER:
+            return listFolder(full, KE_LIST_MODE::FILES);
+        case KE_PATH_KIND::FILE: {
+            KCZipArchive archive;
+            if (isZipArchive(full) && archive.openFile(full)) return archive.names();
+            return {};
+        }
+        case KE_PATH_KIND::MISSING:
+            break;
     }
     return {};
 }
@@ -90,7 +92,8 @@ int KCResourceCache::unmount(const std::string& path) {
     KS_REPOSITORY* repo = repository(normal);
     if (!repo) return 1;
     repo->removePending = true;
-    bool anyLoaded = std::any_of(repo->entries.begin(), repo->entries.end(), [](const auto& e) { return e.second.loaded; });
+    bool anyLoaded =
+        std::any_of(repo->entries.begin(), repo->entries.end(), [](const auto& e) { return e.second.loaded; });
     if (!anyLoaded) removeRepository(repo);
     return 1;
 }

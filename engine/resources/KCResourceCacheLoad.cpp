@@ -8,9 +8,7 @@
 
 namespace KAD {
 
-bool KCResourceCache::readEntry(KS_RESOURCE& entry) {
-    return readResource(root_, entry) == 1 && entry.bytes;
-}
+bool KCResourceCache::readEntry(KS_RESOURCE& entry) { return readResource(root_, entry) == 1 && entry.bytes; }
 
 void KCResourceCache::resetEntry(KS_RESOURCE& entry) {
     entry.bytes.reset();
@@ -110,18 +108,21 @@ bool KCResourceCache::freeEntry(KS_RESOURCE& entry) {
 void KCResourceCache::freeObject(KS_RESOURCE& entry) {
     if (!entry.loaded && !entry.bytes) return;
     switch (entry.kind) {
-    case KIND_TEXTURE: {
-        auto* texture = static_cast<KS_TEXTURE*>(entry.data);
-        if (device_ && texture != device_->defaultTexture()) device_->releaseTexture(texture);
-        break;
-    }
-    case KIND_SOUND:
-        // The sound leaves playback before its bytes go: a streaming thread
-        // may still be decoding from them.
-        if (sounds_) sounds_->destroySound(static_cast<KCSound*>(entry.data));
-        break;
-    case KIND_XML: delete static_cast<pugi::xml_document*>(entry.data); break;
-    default: break;
+        case KIND_TEXTURE: {
+            auto* texture = static_cast<KS_TEXTURE*>(entry.data);
+            if (device_ && texture != device_->defaultTexture()) device_->releaseTexture(texture);
+            break;
+        }
+        case KIND_SOUND:
+            // The sound leaves playback before its bytes go: a streaming thread
+            // may still be decoding from them.
+            if (sounds_) sounds_->destroySound(static_cast<KCSound*>(entry.data));
+            break;
+        case KIND_XML:
+            delete static_cast<pugi::xml_document*>(entry.data);
+            break;
+        default:
+            break;
     }
     resetEntry(entry);
 }

@@ -12,7 +12,8 @@ using EntryFile = std::unique_ptr<zip_file_t, int (*)(zip_file_t*)>;
 
 EntryFile openEntry(zip_t* archive, std::int64_t index, const std::string& password) {
     zip_file_t* file = nullptr;
-    if (!password.empty()) file = zip_fopen_index_encrypted(archive, static_cast<zip_uint64_t>(index), 0, password.c_str());
+    if (!password.empty())
+        file = zip_fopen_index_encrypted(archive, static_cast<zip_uint64_t>(index), 0, password.c_str());
     // A wrong password, or an entry stored without one, is tried without.
     if (!file) file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
     return EntryFile(file, zip_fclose);
@@ -95,7 +96,8 @@ int KCZipArchive::read(std::int64_t index, const std::string& password, std::uni
     if (!supported(info)) return KR_CANNOT_OPEN;
     EntryFile file = openEntry(archive_, index, password);
     if (!file) return KR_CANNOT_OPEN;
-    if (!(info.valid & ZIP_STAT_SIZE) || info.size > static_cast<zip_uint64_t>(KCPackedFile::kMaxSize)) return KR_READ_ERROR;
+    if (!(info.valid & ZIP_STAT_SIZE) || info.size > static_cast<zip_uint64_t>(KCPackedFile::kMaxSize))
+        return KR_READ_ERROR;
     auto entrySize = static_cast<std::int32_t>(info.size);
     // Not zeroed: a declared size that the data does not fill costs no page.
     auto bytes = std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(entrySize) + 1);

@@ -41,16 +41,18 @@ int readArchiveEntry(const std::string& archivePath, const std::string& name, co
 
 }  // namespace
 
-int readDataFile(const std::string& root, const std::string& path, const std::string& name,
-                 const std::string& password, KS_FILE_BYTES& out) {
+int readDataFile(const std::string& root, const std::string& path, const std::string& name, const std::string& password,
+                 KS_FILE_BYTES& out) {
     std::string full = normalizePath(root + path);
     switch (pathKind(full)) {
-    case KE_PATH_KIND::MISSING: return KR_NOT_FOUND;
-    case KE_PATH_KIND::FOLDER: {
-        std::string folder = full.empty() || full.back() == '/' ? full : full + "/";
-        return readLooseFile(folder + name, out);
-    }
-    case KE_PATH_KIND::FILE: return readArchiveEntry(full, name, password, out);
+        case KE_PATH_KIND::MISSING:
+            return KR_NOT_FOUND;
+        case KE_PATH_KIND::FOLDER: {
+            std::string folder = full.empty() || full.back() == '/' ? full : full + "/";
+            return readLooseFile(folder + name, out);
+        }
+        case KE_PATH_KIND::FILE:
+            return readArchiveEntry(full, name, password, out);
     }
     return KR_NOT_FOUND;
 }

@@ -22,8 +22,8 @@ struct KS_FILE_BYTES {
 // the root itself), trying `password` first for an archive entry.
 // 1 read; -1 missing repository, archive or entry; -108 cannot open;
 // -109 read error (including sizes above the cap). out is set only on 1.
-int readDataFile(const std::string& root, const std::string& path, const std::string& name,
-                 const std::string& password, KS_FILE_BYTES& out);
+int readDataFile(const std::string& root, const std::string& path, const std::string& name, const std::string& password,
+                 KS_FILE_BYTES& out);
 
 // Reads the entry's file into its raw bytes (kind raw); on failure the
 // entry is left as it was.

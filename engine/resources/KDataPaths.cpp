@@ -34,7 +34,8 @@ KS_DATA_PATHS setUpProcessPaths() {
     if (paths.rootMissing) setLastErrorText("Cant create \"Resources\"directory");
     if (paths.rootCreated || paths.rootMissing) callCallback(CB_REPOSITORY);
     // Relative paths in settings files are resolved against the root from here on.
-    if (!paths.rootMissing && ::chdir(paths.resourceRoot.c_str()) != 0) setLastErrorText("Cant enter \"Resources\" directory");
+    if (!paths.rootMissing && ::chdir(paths.resourceRoot.c_str()) != 0)
+        setLastErrorText("Cant enter \"Resources\" directory");
     return paths;
 }
 

@@ -15,7 +15,8 @@ bool lzoReady() {
 }
 
 std::int32_t readPackedSize(const unsigned char* b) {
-    std::uint32_t value = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+    std::uint32_t value =
+        std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
     return static_cast<std::int32_t>(value);
 }
 
@@ -37,10 +38,12 @@ std::vector<unsigned char> packBytes(std::string_view bytes) {
     auto size = static_cast<std::int32_t>(bytes.size());
     std::vector<unsigned char> out(kPackedHeaderSize + packedBound(size));
     std::memcpy(out.data(), kPackedMagic, kPackedMagicSize);
-    for (int i = 0; i < 4; ++i) out[kPackedMagicSize + i] = static_cast<unsigned char>(static_cast<std::uint32_t>(size) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        out[kPackedMagicSize + i] = static_cast<unsigned char>(static_cast<std::uint32_t>(size) >> (8 * i));
     auto work = std::make_unique<unsigned char[]>(LZO1X_1_MEM_COMPRESS);
     lzo_uint written = 0;
-    lzo1x_1_compress(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out.data() + kPackedHeaderSize, &written, work.get());
+    lzo1x_1_compress(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out.data() + kPackedHeaderSize,
+                     &written, work.get());
     out.resize(kPackedHeaderSize + written);
     return out;
 }

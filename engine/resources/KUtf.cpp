@@ -11,17 +11,29 @@ constexpr char32_t kReplacement = 0xFFFD;
 char32_t decodeUtf8(std::string_view text, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     unsigned char lead = byte(i);
-    if (lead < 0x80) { ++i; return lead; }
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
     int extra = lead > 0xF4 ? -1 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
-    if (extra < 0 || i + extra >= text.size()) { ++i; return kReplacement; }
+    if (extra < 0 || i + extra >= text.size()) {
+        ++i;
+        return kReplacement;
+    }
     char32_t cp = lead & (0x3F >> extra);
     for (int k = 1; k <= extra; ++k) {
         unsigned char c = byte(i + k);
-        if ((c & 0xC0) != 0x80) { ++i; return kReplacement; }
+        if ((c & 0xC0) != 0x80) {
+            ++i;
+            return kReplacement;
+        }
         cp = (cp << 6) | (c & 0x3F);
     }
     static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) { ++i; return kReplacement; }
+    if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return kReplacement;
+    }
     i += extra + 1;
     return cp;
 }

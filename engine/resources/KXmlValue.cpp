@@ -28,8 +28,14 @@ std::string_view skipPlus(std::string_view text) {
 bool textToBool(std::string_view text) {
     if (text.empty()) return false;
     switch (text[0]) {
-    case '1': case 'T': case 't': case 'Y': case 'y': return true;
-    default: return false;
+        case '1':
+        case 'T':
+        case 't':
+        case 'Y':
+        case 'y':
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -41,7 +47,8 @@ std::int32_t textToInt(std::string_view text) {
     constexpr long long lo = std::numeric_limits<std::int32_t>::min();
     constexpr long long hi = std::numeric_limits<std::int32_t>::max();
     // Out of range saturates, like the C reader.
-    if (error == std::errc::result_out_of_range) return text[0] == '-' ? static_cast<std::int32_t>(lo) : static_cast<std::int32_t>(hi);
+    if (error == std::errc::result_out_of_range)
+        return text[0] == '-' ? static_cast<std::int32_t>(lo) : static_cast<std::int32_t>(hi);
     if (error != std::errc()) return 0;
     if (value < lo) return static_cast<std::int32_t>(lo);
     if (value > hi) return static_cast<std::int32_t>(hi);

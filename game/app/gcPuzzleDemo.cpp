@@ -45,11 +45,9 @@ std::string levelName(const std::string& reference) {
 }  // namespace
 
 gcPuzzleDemo::gcPuzzleDemo(const std::string& level) {
-    if (!loadData())
-        return;
+    if (!loadData()) return;
     const auto chosen = std::find(levels_.begin(), levels_.end(), level);
-    if (!level.empty() && chosen == levels_.end())
-        levels_.insert(levels_.begin(), level);
+    if (!level.empty() && chosen == levels_.end()) levels_.insert(levels_.begin(), level);
     openLevel(level.empty() || chosen == levels_.end() ? 0 : static_cast<std::size_t>(chosen - levels_.begin()));
 }
 
@@ -60,10 +58,8 @@ gcPuzzleDemo::~gcPuzzleDemo() {
 
 bool gcPuzzleDemo::loadData() {
     KCResourceCache* cache = resourceCache();
-    if (cache == nullptr)
-        return false;
-    for (const char* repository : {"data/share/font", "data/share/gameplay", LEVELS})
-        cache->mount(repository);
+    if (cache == nullptr) return false;
+    for (const char* repository : {"data/share/font", "data/share/gameplay", LEVELS}) cache->mount(repository);
     std::string failed;
     if (!fonts_.load(FONTS, &failed)) {
         problem_ = "The fonts could not be read: " + failed;
@@ -75,13 +71,10 @@ bool gcPuzzleDemo::loadData() {
     }
     const std::string prefix = std::string(LEVELS) + " ";
     for (const std::string& reference : cache->references()) {
-        if (reference.starts_with(prefix) && reference.ends_with(".xml"))
-            levels_.push_back(reference);
+        if (reference.starts_with(prefix) && reference.ends_with(".xml")) levels_.push_back(reference);
     }
-    if (problem_.empty() && levels_.empty())
-        problem_ = std::string("No levels in ") + LEVELS;
-    if (problem_.empty())
-        return true;
+    if (problem_.empty() && levels_.empty()) problem_ = std::string("No levels in ") + LEVELS;
+    if (problem_.empty()) return true;
     std::fprintf(stderr, "%s\n", problem_.c_str());
     levels_.clear();
     return false;
@@ -96,8 +89,8 @@ void gcPuzzleDemo::openLevel(std::size_t index) {
     pugi::xml_document* document = cache->acquireXml(levels_[index]);
     pugi::xml_document* numbers = cache->acquireXml(NUMBERS);
     gcLevelFile level;
-    problem_ = document == nullptr ? "Missing level: " + levels_[index]
-                                   : gcLevelFile::read(document->first_child(), level);
+    problem_ =
+        document == nullptr ? "Missing level: " + levels_[index] : gcLevelFile::read(document->first_child(), level);
     if (problem_.empty()) {
         process_.loadCells(level);
         process_.chooseBonuses();
@@ -105,8 +98,7 @@ void gcPuzzleDemo::openLevel(std::size_t index) {
             problem_ = std::string("The clue strips could not be read from ") + NUMBERS;
     }
     for (pugi::xml_document* loaded : {document, numbers}) {
-        if (loaded != nullptr)
-            cache->release(loaded);
+        if (loaded != nullptr) cache->release(loaded);
     }
     if (!problem_.empty()) {
         std::fprintf(stderr, "%s\n", problem_.c_str());
@@ -124,15 +116,14 @@ void gcPuzzleDemo::placeBackdrop() {
     glm::vec2 low = layout.fieldOrigin;
     for (const gcClueView* view : {&process_.rowView(), &process_.columnView()}) {
         for (const auto& line : view->positions()) {
-            for (glm::ivec2 at : line)
-                low = glm::min(low, glm::vec2(at) - 12.0F);
+            for (glm::ivec2 at : line) low = glm::min(low, glm::vec2(at) - 12.0f);
         }
     }
     const glm::vec2 high = layout.fieldOrigin + glm::vec2(layout.fieldSize);
     backdrop_ = G_SPRITE();
     backdrop_.setSize(high.x - low.x + 2 * PAPER_MARGIN, high.y - low.y + 2 * PAPER_MARGIN);
     backdrop_.setHotSpot(HS_UL);
-    backdrop_.transform->position = glm::vec3(low - static_cast<float>(PAPER_MARGIN), 0.0F);
+    backdrop_.transform->position = glm::vec3(low - static_cast<float>(PAPER_MARGIN), 0.0f);
     backdrop_.setColor(PAPER);
     blockTile_ = layout.blockSprite;
     blockTile_.setHotSpot(HS_UL);
@@ -141,14 +132,12 @@ void gcPuzzleDemo::placeBackdrop() {
 
 // Solving the picture makes its cells sparkle once.
 void gcPuzzleDemo::update() {
-    if (!problem_.empty())
-        return;
+    if (!problem_.empty()) return;
     process_.update(gFrameDelta);
-    const bool solved = process_.progress() >= 1.0F;
+    const bool solved = process_.progress() >= 1.0f;
     const KAD::G_ANIMATION* sparkle = effects_.animation("end_level");
     if (solved && !solved_ && sparkle != nullptr) {
-        for (gcElement* cell : process_.cells(CELLS_FILLED))
-            cell->playEffect(*sparkle);
+        for (gcElement* cell : process_.cells(CELLS_FILLED)) cell->playEffect(*sparkle);
     }
     solved_ = solved;
 }
@@ -161,7 +150,7 @@ void gcPuzzleDemo::draw() {
                              blockTile_.height() + static_cast<float>(layout.shiftBlock.y));
         for (int i = 0; i < layout.blockCount.x; ++i) {
             for (int j = 0; j < layout.blockCount.y; ++j) {
-                blockTile_.transform->position = glm::vec3(layout.fieldOrigin + step * glm::vec2(i, j), 0.0F);
+                blockTile_.transform->position = glm::vec3(layout.fieldOrigin + step * glm::vec2(i, j), 0.0f);
                 blockTile_.draw();
             }
         }
@@ -173,16 +162,14 @@ void gcPuzzleDemo::draw() {
 
 void gcPuzzleDemo::drawStatus() const {
     KC_FONT* font = fonts_.find("body");
-    if (font == nullptr)
-        return;
+    if (font == nullptr) return;
     font->quad().setColor(STATUS);
     font->alignment = HS_MID;
     std::string text = problem_;
     if (text.empty()) {
         text = "Level " + std::to_string(current_ + 1) + " of " + std::to_string(levels_.size()) + ": " +
                levelName(levels_[current_]) + "    errors: " + std::to_string(errors());
-        if (process_.progress() >= 1.0F)
-            text += "    solved!";
+        if (process_.progress() >= 1.0f) text += "    solved!";
     }
     font->drawText(512, 752, utf8ToUtf16(text));
 }
@@ -190,16 +177,15 @@ void gcPuzzleDemo::drawStatus() const {
 // A wrong opening stays an error until it is undone.
 int gcPuzzleDemo::errors() const {
     const gcCellList& all = process_.cells(CELLS_ALL);
-    return static_cast<int>(std::count_if(all.begin(), all.end(), [](const gcElement* c) { return c->opened && !c->correct; }));
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [](const gcElement* c) { return c->opened && !c->correct; }));
 }
 
 void gcPuzzleDemo::keyDown(int code) {
-    if (!problem_.empty() && code != VK_PRIOR && code != VK_NEXT)
-        return;
+    if (!problem_.empty() && code != VK_PRIOR && code != VK_NEXT) return;
     if (code == gcToolMapping::LEFT_BUTTON || code == gcToolMapping::RIGHT_BUTTON) {
         const bool both = held(gcToolMapping::LEFT_BUTTON) && held(gcToolMapping::RIGHT_BUTTON);
-        if (!(both && process_.resetSelection(true)))
-            process_.beginSelection(gcToolMapping::forButton(code, true));
+        if (!(both && process_.resetSelection(true))) process_.beginSelection(gcToolMapping::forButton(code, true));
     } else if (code == VK_BACK || (code == VK_Z && held(VK_CONTROL))) {
         process_.undoCommand();
     } else if ((code == VK_PRIOR || code == VK_NEXT || code == VK_R) && !levels_.empty()) {
@@ -215,8 +201,7 @@ void gcPuzzleDemo::keyUp(int code) {
 
 void gcPuzzleDemo::mouseMove() {
     const KS_INPUT* input = inputState();
-    if (!problem_.empty() || input == nullptr)
-        return;
+    if (!problem_.empty() || input == nullptr) return;
     process_.trackPointer(input->mouseX, input->mouseY);
     process_.extendSelection(gcToolMapping::forDrag(input->keys[gcToolMapping::LEFT_BUTTON],
                                                     input->keys[gcToolMapping::RIGHT_BUTTON], true));

@@ -85,7 +85,8 @@ void gcTestSceneObjects::loadLabel(const pugi::xml_node& element) {
     cache->release(description);
     label_.alignment = HS_UL;
     label_.color = 0xFFFFE8A0;
-    label_.transform.position = {static_cast<float>(attrInt(element, "x")), static_cast<float>(attrInt(element, "y")), 0};
+    label_.transform.position = {static_cast<float>(attrInt(element, "x")), static_cast<float>(attrInt(element, "y")),
+                                 0};
     labelText_ = utf8ToUtf16(elementText(element));
 }
 

@@ -13,8 +13,7 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.push_back(line);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     }
@@ -26,10 +25,8 @@ std::vector<std::string_view> tokens(std::string_view line) {
     std::size_t i = 0;
     while (i < line.size()) {
         std::size_t end = line.find_first_of(", \t", i);
-        if (end == std::string_view::npos)
-            end = line.size();
-        if (end > i)
-            parts.push_back(line.substr(i, end - i));
+        if (end == std::string_view::npos) end = line.size();
+        if (end > i) parts.push_back(line.substr(i, end - i));
         i = end + 1;
     }
     return parts;
@@ -47,8 +44,7 @@ public:
     std::string read(gcNonogram& puzzle) {
         while (next_ < lines_.size()) {
             std::vector<std::string_view> words = tokens(lines_[next_++]);
-            if (words.empty())
-                continue;
+            if (words.empty()) continue;
             std::string why;
             if (words[0] == "width" || words[0] == "height")
                 why = readSize(words, words[0] == "width" ? puzzle.width : puzzle.height);
@@ -56,8 +52,7 @@ public:
                 why = readSection(puzzle.height, "rows", puzzle.rows);
             else if (words[0] == "columns")
                 why = readSection(puzzle.width, "columns", puzzle.columns);
-            if (!why.empty())
-                return why;
+            if (!why.empty()) return why;
         }
         return puzzle.validate();
     }
@@ -70,13 +65,11 @@ private:
     }
 
     std::string readSection(int count, const char* name, std::vector<gcClueLine>& lines) {
-        if (count <= 0)
-            return std::string("\"") + name + "\" comes before the size that gives its line count";
+        if (count <= 0) return std::string("\"") + name + "\" comes before the size that gives its line count";
         lines.clear();
         while (static_cast<int>(lines.size()) < count && next_ < lines_.size()) {
             std::vector<std::string_view> words = tokens(lines_[next_++]);
-            if (words.empty())
-                continue;
+            if (words.empty()) continue;
             gcClueLine line;
             for (std::string_view word : words) {
                 int value = 0;
@@ -84,8 +77,7 @@ private:
                     return "line " + std::to_string(next_) + ": \"" + std::string(word) + "\" is not a clue number";
                 line.push_back(value);
             }
-            if (line.size() == 1 && line[0] == 0)
-                line.clear();
+            if (line.size() == 1 && line[0] == 0) line.clear();
             lines.push_back(std::move(line));
         }
         if (static_cast<int>(lines.size()) < count)

@@ -67,8 +67,7 @@ private:
 };
 
 void gcClue::cross() {
-    if (crossed)
-        return;
+    if (crossed) return;
     crossed = true;
     crossMark.start();
 }
@@ -99,10 +98,8 @@ void gcClueTable::buildClues(const gcCellList& all, int cols, int rows) {
     rows_ = rows;
     rowClues_.resize(rows);
     columnClues_.resize(cols);
-    for (int r = 0; r < rows; ++r)
-        buildLine(Line(*this, true, r), rowClues_[r]);
-    for (int c = 0; c < cols; ++c)
-        buildLine(Line(*this, false, c), columnClues_[c]);
+    for (int r = 0; r < rows; ++r) buildLine(Line(*this, true, r), rowClues_[r]);
+    for (int c = 0; c < cols; ++c) buildLine(Line(*this, false, c), columnClues_[c]);
 }
 
 void gcClueTable::buildLine(const Line& line, gcClueList& clues) {
@@ -126,8 +123,7 @@ void gcClueTable::buildLine(const Line& line, gcClueList& clues) {
 }
 
 void gcClueTable::crossCheck(int row, int col) {
-    if (all_ == nullptr || row < 0 || row >= rows_ || col < 0 || col >= cols_)
-        return;
+    if (all_ == nullptr || row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
     bool crossedAny = true;
     while (crossedAny) {
         crossedAny = crossByRules(Line(*this, true, row), rowClues_[row]);
@@ -139,20 +135,18 @@ void gcClueTable::crossCheck(int row, int col) {
 // identify. True when a rule crossed a clue.
 bool gcClueTable::crossByRules(const Line& line, gcClueList& clues) {
     if (line.resolved(0, line.length() - 1)) {
-        for (gcClue* q : clues)
-            q->cross();
+        for (gcClue* q : clues) q->cross();
         return false;
     }
     const int n = static_cast<int>(clues.size());
     int largest = 0;
-    for (const gcClue* q : clues)
-        largest = std::max(largest, q->value);
-    const auto largestCount = std::count_if(clues.begin(), clues.end(), [&](const gcClue* q) { return q->value == largest; });
+    for (const gcClue* q : clues) largest = std::max(largest, q->value);
+    const auto largestCount =
+        std::count_if(clues.begin(), clues.end(), [&](const gcClue* q) { return q->value == largest; });
     bool crossedAny = false;
     for (int i = 0; i < n; ++i) {
         gcClue& q = *clues[i];
-        if (q.crossed || !line.resolved(line.along(q.start), line.along(q.end)))
-            continue;
+        if (q.crossed || !line.resolved(line.along(q.start), line.along(q.end))) continue;
         const bool b = line.placementClear(q);
         const gcClue* prev = i > 0 ? clues[i - 1] : nullptr;
         const gcClue* next = i < n - 1 ? clues[i + 1] : nullptr;
@@ -171,12 +165,10 @@ void gcClueTable::uncrossOnUndo(const gcCellList& cells) {
         return cell->col >= q->start.x && cell->col <= q->end.x && cell->row >= q->start.y && cell->row <= q->end.y;
     };
     for (const gcElement* cell : cells) {
-        if (cell->row < 0 || cell->row >= rows_ || cell->col < 0 || cell->col >= cols_)
-            continue;
+        if (cell->row < 0 || cell->row >= rows_ || cell->col < 0 || cell->col >= cols_) continue;
         for (const gcClueList* lines : {&rowClues_[cell->row], &columnClues_[cell->col]}) {
             for (gcClue* q : *lines) {
-                if (q->crossed && contains(q, cell))
-                    q->uncross();
+                if (q->crossed && contains(q, cell)) q->uncross();
             }
         }
     }

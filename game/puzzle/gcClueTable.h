@@ -16,9 +16,9 @@
 struct gcClue {
     gcClue(glm::ivec2 first, glm::ivec2 last, int length) : start(first), end(last), value(length) {}
 
-    glm::ivec2 start{0};  // first cell of the run (col, row)
-    glm::ivec2 end{0};    // last cell of the run
-    int value = 0;        // run length; 0 for the clue of an empty line
+    glm::ivec2 start{0};         // first cell of the run (col, row)
+    glm::ivec2 end{0};           // last cell of the run
+    int value = 0;               // run length; 0 for the clue of an empty line
     KAD::G_ANIMATION crossMark;  // drawn over the number while crossed
     bool crossed = false;
 

@@ -15,11 +15,9 @@ std::uint32_t hexColor(const pugi::xml_attribute& attribute) {
 }  // namespace
 
 bool gcClueView::load(const pugi::xml_node& element, int lineGap, int lineStep, int lineCount, int lineBlock) {
-    if (!element)
-        return false;
+    if (!element) return false;
     for (const char* name : {"font", "font_color", "font_cross", "interval", "shift_first"}) {
-        if (!element.attribute(name))
-            return false;
+        if (!element.attribute(name)) return false;
     }
     fontName_ = element.attribute("font").value();
     fontColor_ = hexColor(element.attribute("font_color"));
@@ -46,8 +44,7 @@ void gcClueView::layoutClues(const std::vector<gcClueList>& lines) {
     lines_ = &lines;
     positions_.assign(lines.size(), {});
     for (int i = 0; i < lineCount_ && i < static_cast<int>(lines.size()); ++i) {
-        if (lineBlock_ != 0 && i % lineBlock_ == 0)
-            across -= lineGap_;
+        if (lineBlock_ != 0 && i % lineBlock_ == 0) across -= lineGap_;
         int along = rows ? anchor.x - shift.x : anchor.y - shift.y;
         std::vector<glm::ivec2>& line = positions_[i];
         line.resize(lines[i].size());
@@ -61,7 +58,7 @@ void gcClueView::layoutClues(const std::vector<gcClueList>& lines) {
     forEachClue([&](gcClue& clue, glm::ivec2 at) {
         clue.crossMark = crossTemplate_;
         clue.crossMark.loop = false;
-        clue.crossMark.transform->position += glm::vec3(glm::vec2(at), 0.0F);
+        clue.crossMark.transform->position += glm::vec3(glm::vec2(at), 0.0f);
     });
 }
 
@@ -72,12 +69,10 @@ void gcClueView::clear() {
 
 template <typename Visit>
 void gcClueView::forEachClue(Visit visit) const {
-    if (lines_ == nullptr)
-        return;
+    if (lines_ == nullptr) return;
     for (std::size_t i = 0; i < positions_.size() && i < lines_->size(); ++i) {
         const gcClueList& line = (*lines_)[i];
-        for (std::size_t k = 0; k < positions_[i].size() && k < line.size(); ++k)
-            visit(*line[k], positions_[i][k]);
+        for (std::size_t k = 0; k < positions_[i].size() && k < line.size(); ++k) visit(*line[k], positions_[i][k]);
     }
 }
 
@@ -93,15 +88,13 @@ void gcClueView::releaseVisuals() {
 
 void gcClueView::update() {
     forEachClue([](gcClue& clue, glm::ivec2) {
-        if (clue.crossed)
-            clue.crossMark.update();
+        if (clue.crossed) clue.crossMark.update();
     });
 }
 
 // The font is shared, so its alignment and colour are put back afterwards.
 void gcClueView::drawClueNumbers() const {
-    if (font_ == nullptr)
-        return;
+    if (font_ == nullptr) return;
     KAD::KC_QUAD& quad = font_->quad();
     const int alignment = font_->alignment;
     const std::uint32_t color = quad.vertices[0].diffuse;
@@ -116,7 +109,6 @@ void gcClueView::drawClueNumbers() const {
 
 void gcClueView::drawCrossMarks() const {
     forEachClue([](const gcClue& clue, glm::ivec2) {
-        if (clue.crossed)
-            clue.crossMark.draw();
+        if (clue.crossed) clue.crossMark.draw();
     });
 }

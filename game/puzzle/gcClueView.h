@@ -59,10 +59,10 @@ private:
     std::uint32_t fontColor_ = 0xFFFFFFFF;
     std::string fontName_;
     KAD::G_ANIMATION crossTemplate_;
-    glm::vec2 shiftFirst_{0.0F};
+    glm::vec2 shiftFirst_{0.0f};
     int interval_ = 0;
     bool centerLines_ = false;
-    glm::vec2 anchor_{0.0F};
+    glm::vec2 anchor_{0.0f};
     int lineGap_ = 0;
     int lineStep_ = 0;
     int lineCount_ = 0;

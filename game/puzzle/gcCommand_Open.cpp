@@ -18,10 +18,9 @@ gcCommand_Open::~gcCommand_Open() {
 }
 
 bool gcCommand_Open::execute() {
-    float wait = 0.0F;
+    float wait = 0.0f;
     std::erase_if(cells_, [&](gcElement* cell) {
-        if (cell->opened || cell->isPending())
-            return true;
+        if (cell->opened || cell->isPending()) return true;
         cell->onOpened = KAD::Closure<void(gcElement*, bool)>(this, &gcCommand_Open::cellOpened);
         cell->correct = cell->type == tool_;
         cell->scheduleOpening(wait);
@@ -44,7 +43,6 @@ void gcCommand_Open::cellOpened(gcElement* cell, bool correct) {
 }
 
 void gcCommand_Open::revert() {
-    for (gcElement* cell : cells_)
-        cell->opened = false;
+    for (gcElement* cell : cells_) cell->opened = false;
     events_.notifyAll(gcGameEvent::MOVE_UNDONE, cells_);
 }

@@ -3,7 +3,7 @@
 void gcElement::update(float frameDelta) {
     if (isPending()) {
         waitLeft_ -= frameDelta;
-        if (waitLeft_ <= 0.0F) {
+        if (waitLeft_ <= 0.0f) {
             cancelOpening();
             open();
         }
@@ -24,13 +24,11 @@ void gcElement::open() {
 
 template <typename Look>
 void gcElement::adopt(Look& copy, const Look* look, bool fitCell) {
-    if (look != nullptr)
-        copy = *look;
+    if (look != nullptr) copy = *look;
     copy.transform->parent = &transform;
     // After the texture: an animation takes its frame size from it.
     copy.acquireTexture();
-    if (fitCell)
-        copy.setSize(static_cast<float>(cellSize.x), static_cast<float>(cellSize.y));
+    if (fitCell) copy.setSize(static_cast<float>(cellSize.x), static_cast<float>(cellSize.y));
 }
 
 // The selection marks come with the level, sized for its cells. The content
@@ -46,8 +44,7 @@ void gcElement::prepareVisuals(const gcCellLooks& looks) {
 }
 
 void gcElement::releaseVisuals() {
-    for (KAD::G_SPRITE* sprite : {&selectYes, &selectNo})
-        sprite->releaseTexture();
+    for (KAD::G_SPRITE* sprite : {&selectYes, &selectNo}) sprite->releaseTexture();
     for (KAD::G_ANIMATION* animation : {&squareAnimation, &crossAnimation, &effectAnimation})
         animation->releaseTexture();
 }

@@ -36,7 +36,7 @@ struct gcElement {
     bool bonus = false;
     bool opened = false;
     bool correct = false;
-    glm::vec2 topLeft{0.0F};
+    glm::vec2 topLeft{0.0f};
     glm::ivec2 cellSize{0};
     KAD::G_SPRITE selectYes;
     KAD::G_SPRITE selectNo;
@@ -46,11 +46,11 @@ struct gcElement {
 
     const glm::vec3& center() const { return transform.position; }
 
-    bool isPending() const { return waitLeft_ >= 0.0F; }
+    bool isPending() const { return waitLeft_ >= 0.0f; }
     // Opens the cell once `delay` seconds of updates have passed; a delay of 0
     // opens it on the next update.
-    void scheduleOpening(float delay) { waitLeft_ = delay > 0.0F ? delay : 0.0F; }
-    void cancelOpening() { waitLeft_ = -1.0F; }
+    void scheduleOpening(float delay) { waitLeft_ = delay > 0.0f ? delay : 0.0f; }
+    void cancelOpening() { waitLeft_ = -1.0f; }
     void update(float frameDelta);
     // Shows the content, plays its animation once and reports through onOpened.
     void open();
@@ -69,7 +69,7 @@ private:
     template <typename Look>
     void adopt(Look& copy, const Look* look, bool fitCell);
 
-    float waitLeft_ = -1.0F;
+    float waitLeft_ = -1.0f;
 };
 
 using gcCellList = std::vector<gcElement*>;

@@ -7,12 +7,10 @@ int blocksAlong(int cells, int perBlock) { return cells / perBlock + (cells % pe
 }  // namespace
 
 void gcFieldLayout::computeGeometry() {
-    if (block.x != 0)
-        blockCount.x = blocksAlong(grid.x, block.x);
-    if (block.y != 0)
-        blockCount.y = blocksAlong(grid.y, block.y);
+    if (block.x != 0) blockCount.x = blocksAlong(grid.x, block.x);
+    if (block.y != 0) blockCount.y = blocksAlong(grid.y, block.y);
     fieldSize.x = blockCount.x * (elSize.x * block.x) - (blockCount.x + 1) * shiftBlock.x;
     fieldSize.y = blockCount.y * (elSize.y * block.y) - (blockCount.y + 1) * shiftBlock.y;
-    fieldOrigin = position - glm::vec2(fieldSize) * 0.5F;
+    fieldOrigin = position - glm::vec2(fieldSize) * 0.5f;
     gridOrigin = fieldOrigin - glm::vec2(shiftBlock);
 }

@@ -17,9 +17,9 @@ struct gcFieldLayout {
     glm::ivec2 grid{0};        // columns, rows
     glm::ivec2 block{0};       // cells per block across and down
     glm::ivec2 fieldSize{0};   // whole field with its gaps
-    glm::vec2 position{0.0F};  // centre of the field on screen
-    glm::vec2 fieldOrigin{0.0F};
-    glm::vec2 gridOrigin{0.0F};  // origin of cell placement and hit-testing
+    glm::vec2 position{0.0f};  // centre of the field on screen
+    glm::vec2 fieldOrigin{0.0f};
+    glm::vec2 gridOrigin{0.0f};  // origin of cell placement and hit-testing
     std::uint32_t bonuses = 0;
     glm::ivec2 blockCount{0};
     KAD::G_SPRITE blockSprite;

@@ -19,18 +19,14 @@ std::string readSettings(const pugi::xml_node& settings, gcLevelFile& level) {
     for (IntPair pair : {IntPair{"elSize", &layout.elSize}, IntPair{"grid", &layout.grid},
                          IntPair{"block", &layout.block}, IntPair{"shiftBlock", &layout.shiftBlock}}) {
         pugi::xml_attribute attribute = settings.attribute(pair.name);
-        if (!attribute)
-            return missing("attribute", pair.name);
+        if (!attribute) return missing("attribute", pair.name);
         KAD::textToIntPair(attribute.value(), pair.target->x, pair.target->y);
     }
-    if (!settings.attribute("position"))
-        return missing("attribute", "position");
+    if (!settings.attribute("position")) return missing("attribute", "position");
     KAD::textToVector2(settings.attribute("position").value(), layout.position.x, layout.position.y);
-    if (!settings.attribute("bonuses"))
-        return missing("attribute", "bonuses");
+    if (!settings.attribute("bonuses")) return missing("attribute", "bonuses");
     const std::int32_t bonuses = KAD::attrInt(settings, "bonuses");
-    if (bonuses < 0)
-        return "\"bonuses\" must be a count of cells";
+    if (bonuses < 0) return "\"bonuses\" must be a count of cells";
     layout.bonuses = static_cast<std::uint32_t>(bonuses);
     struct Sprite {
         const char* name;
@@ -39,8 +35,7 @@ std::string readSettings(const pugi::xml_node& settings, gcLevelFile& level) {
     for (Sprite sprite : {Sprite{"block", &layout.blockSprite}, Sprite{"selection_yes", &layout.selectionYesSprite},
                           Sprite{"selection_no", &layout.selectionNoSprite}}) {
         const pugi::xml_node child = settings.child(sprite.name);
-        if (!child)
-            return missing("child", sprite.name);
+        if (!child) return missing("child", sprite.name);
         sprite.target->load(child);
     }
     return {};
@@ -48,12 +43,9 @@ std::string readSettings(const pugi::xml_node& settings, gcLevelFile& level) {
 
 std::string checkGeometry(const gcFieldLayout& layout) {
     auto positive = [](glm::ivec2 v) { return v.x > 0 && v.y > 0; };
-    if (!positive(layout.elSize))
-        return "\"elSize\" must be two positive numbers";
-    if (!positive(layout.grid))
-        return "\"grid\" must be two positive numbers";
-    if (!positive(layout.block))
-        return "\"block\" must be two positive numbers";
+    if (!positive(layout.elSize)) return "\"elSize\" must be two positive numbers";
+    if (!positive(layout.grid)) return "\"grid\" must be two positive numbers";
+    if (!positive(layout.block)) return "\"block\" must be two positive numbers";
     // Far beyond any screen; keeps the geometry's integer arithmetic in range.
     constexpr int limit = 1000;
     auto within = [](glm::ivec2 v) { return v.x >= -limit && v.x <= limit && v.y >= -limit && v.y <= limit; };
@@ -67,27 +59,21 @@ std::string checkGeometry(const gcFieldLayout& layout) {
 std::string gcLevelFile::read(const pugi::xml_node& documentElement, gcLevelFile& level) {
     level = gcLevelFile{};
     pugi::xml_node settings = documentElement.child("settings");
-    if (!settings)
-        return "no \"settings\" element";
+    if (!settings) return "no \"settings\" element";
     level.elements = documentElement.child("gElements");
-    if (!level.elements)
-        return "no \"gElements\" element";
+    if (!level.elements) return "no \"gElements\" element";
     std::string why = readSettings(settings, level);
-    if (why.empty())
-        why = checkGeometry(level.layout);
-    if (!why.empty())
-        return why;
+    if (why.empty()) why = checkGeometry(level.layout);
+    if (!why.empty()) return why;
     for (pugi::xml_node cell = level.elements.first_child(); cell; cell = cell.next_sibling()) {
-        if (cell.type() == pugi::node_element)
-            level.cellTypes.push_back(cell.attribute("type").as_int(0));
+        if (cell.type() == pugi::node_element) level.cellTypes.push_back(cell.attribute("type").as_int(0));
     }
     const std::size_t expected = static_cast<std::size_t>(level.layout.grid.x) * level.layout.grid.y;
     if (level.cellTypes.size() != expected)
         return "\"gElements\" holds " + std::to_string(level.cellTypes.size()) + " cells, the grid needs " +
                std::to_string(expected);
     const int pictures = level.pictureCellCount();
-    if (pictures == 0)
-        return "the level has no picture cell";
+    if (pictures == 0) return "the level has no picture cell";
     if (level.layout.bonuses > static_cast<std::uint32_t>(pictures))
         return std::to_string(level.layout.bonuses) + " bonuses but only " + std::to_string(pictures) +
                " picture cells";
@@ -101,8 +87,7 @@ std::string gcLevelFile::parse(std::string_view xml, pugi::xml_document& documen
     if (!parsed)
         return std::string("not an XML document: ") + parsed.description() + " at byte " +
                std::to_string(parsed.offset);
-    if (!document.document_element())
-        return "the document has no element";
+    if (!document.document_element()) return "the document has no element";
     return read(document.document_element(), level);
 }
 

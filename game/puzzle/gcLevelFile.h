@@ -21,7 +21,7 @@ enum Type : int { FILL = 100, CROSS = 101 };
 struct gcLevelFile {
     gcFieldLayout layout;
     std::vector<int> cellTypes;  // row-major, grid.x * grid.y of them
-    pugi::xml_node elements;  // the cells, a node of the document read
+    pugi::xml_node elements;     // the cells, a node of the document read
 
     // Empty on success, otherwise why the level cannot be played.
     static std::string read(const pugi::xml_node& documentElement, gcLevelFile& level);

@@ -12,8 +12,7 @@ namespace {
 
 std::size_t longestLine(const std::vector<gcClueLine>& lines) {
     std::size_t longest = 1;  // an empty line still shows its 0
-    for (const auto& line : lines)
-        longest = std::max(longest, line.size());
+    for (const auto& line : lines) longest = std::max(longest, line.size());
     return longest;
 }
 
@@ -43,14 +42,12 @@ std::string gcLevelMaker::readPicture(std::string_view text, gcPicture& picture)
     std::string line;
     std::size_t blankRun = 0;
     while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) {
             ++blankRun;
             continue;
         }
-        if (blankRun > 0 && !picture.empty())
-            return "line " + std::to_string(picture.size() + blankRun) + " is empty";
+        if (blankRun > 0 && !picture.empty()) return "line " + std::to_string(picture.size() + blankRun) + " is empty";
         blankRun = 0;
         std::size_t bad = line.find_first_not_of("#.");
         if (bad != std::string::npos)
@@ -61,11 +58,9 @@ std::string gcLevelMaker::readPicture(std::string_view text, gcPicture& picture)
                    " cells, the first has " + std::to_string(picture[0].size());
         picture.push_back(line);
     }
-    if (picture.empty())
-        return "the picture is empty";
+    if (picture.empty()) return "the picture is empty";
     for (const std::string& row : picture) {
-        if (row.find('#') != std::string::npos)
-            return {};
+        if (row.find('#') != std::string::npos) return {};
     }
     return "the picture has no picture cell";
 }
@@ -73,11 +68,9 @@ std::string gcLevelMaker::readPicture(std::string_view text, gcPicture& picture)
 std::string gcLevelMaker::chooseLayout(const gcPicture& picture, const gcLevelMakerOptions& options,
                                        gcFieldLayout& layout) {
     int pictureCells = 0;
-    for (const std::string& row : picture)
-        pictureCells += static_cast<int>(std::count(row.begin(), row.end(), '#'));
+    for (const std::string& row : picture) pictureCells += static_cast<int>(std::count(row.begin(), row.end(), '#'));
     if (options.bonuses > pictureCells)
-        return std::to_string(options.bonuses) + " bonuses but only " + std::to_string(pictureCells) +
-               " picture cells";
+        return std::to_string(options.bonuses) + " bonuses but only " + std::to_string(pictureCells) + " picture cells";
     const gcNonogram clues = gcNonogram::fromPicture(picture);
     const int stripWidth = static_cast<int>(longestLine(clues.rows) + 1) * options.clueSpacing;
     const int stripHeight = static_cast<int>(longestLine(clues.columns) + 1) * options.clueSpacing;
@@ -87,20 +80,17 @@ std::string gcLevelMaker::chooseLayout(const gcPicture& picture, const gcLevelMa
         gcFieldLayout candidate = layoutFor(picture, size);
         const int width = stripWidth + candidate.fieldSize.x;
         const int height = stripHeight + candidate.fieldSize.y;
-        if (width > SCREEN_WIDTH - 2 * MARGIN || height > SCREEN_HEIGHT - 2 * MARGIN)
-            continue;
+        if (width > SCREEN_WIDTH - 2 * MARGIN || height > SCREEN_HEIGHT - 2 * MARGIN) continue;
         // The field and its strips together sit in the middle of the screen.
-        candidate.position = {std::round((SCREEN_WIDTH - width) / 2.0F + stripWidth + candidate.fieldSize.x / 2.0F),
-                              std::round((SCREEN_HEIGHT - height) / 2.0F + stripHeight +
-                                         candidate.fieldSize.y / 2.0F)};
+        candidate.position = {std::round((SCREEN_WIDTH - width) / 2.0f + stripWidth + candidate.fieldSize.x / 2.0f),
+                              std::round((SCREEN_HEIGHT - height) / 2.0f + stripHeight + candidate.fieldSize.y / 2.0f)};
         candidate.bonuses = static_cast<std::uint32_t>(std::max(options.bonuses, 0));
         candidate.computeGeometry();
         layout = candidate;
         return {};
     }
     return "a " + std::to_string(picture[0].size()) + " x " + std::to_string(picture.size()) +
-           " field with its clues does not fit the screen at a cell size of " + std::to_string(smallest) +
-           " pixels";
+           " field with its clues does not fit the screen at a cell size of " + std::to_string(smallest) + " pixels";
 }
 
 std::string gcLevelMaker::writeLevel(const gcPicture& picture, const gcFieldLayout& layout,

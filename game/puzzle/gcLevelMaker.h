@@ -14,8 +14,8 @@ struct gcLevelMakerOptions {
     std::string selectionYesSprite = "data/share/gameplay selection_yes.png";
     std::string selectionNoSprite = "data/share/gameplay selection_no.png";
     int bonuses = 1;
-    int cellSize = 0;       // 0: the largest of MAX_CELL_SIZE down to MIN_CELL_SIZE that fits
-    int clueSpacing = 22;   // pixels per clue number in the strips
+    int cellSize = 0;      // 0: the largest of MAX_CELL_SIZE down to MIN_CELL_SIZE that fits
+    int clueSpacing = 22;  // pixels per clue number in the strips
 };
 
 class gcLevelMaker {

@@ -1,8 +1,7 @@
 #include "game/puzzle/gcLineCache.h"
 
 void gcLineCache::enable() {
-    if (table_.empty())
-        table_.resize(std::size_t{1} << BITS);
+    if (table_.empty()) table_.resize(std::size_t{1} << BITS);
 }
 
 std::size_t gcLineCache::slot(int line, const gcLineCells& cells) {
@@ -13,19 +12,15 @@ std::size_t gcLineCache::slot(int line, const gcLineCells& cells) {
 }
 
 bool gcLineCache::find(int line, gcLineCells& cells, bool& solvable) const {
-    if (table_.empty())
-        return false;
+    if (table_.empty()) return false;
     const Entry& entry = table_[slot(line, cells)];
-    if (entry.line != line || entry.key.filled != cells.filled || entry.key.empty != cells.empty)
-        return false;
+    if (entry.line != line || entry.key.filled != cells.filled || entry.key.empty != cells.empty) return false;
     solvable = entry.solvable;
-    if (solvable)
-        cells = entry.result;
+    if (solvable) cells = entry.result;
     return true;
 }
 
 void gcLineCache::store(int line, const gcLineCells& before, const gcLineCells& after, bool solvable) {
-    if (table_.empty())
-        return;
+    if (table_.empty()) return;
     table_[slot(line, before)] = Entry{before, after, line, solvable};
 }

@@ -48,8 +48,7 @@ inline std::uint64_t shiftDown(std::uint64_t bits, int by) { return by >= 64 ? 0
 inline std::uint64_t windowStarts(std::uint64_t open, int length) {
     std::uint64_t starts = open;
     int have = 1;
-    for (; have * 2 <= length; have *= 2)
-        starts &= starts >> have;
+    for (; have * 2 <= length; have *= 2) starts &= starts >> have;
     return have < length ? starts & (starts >> (length - have)) : starts;
 }
 
@@ -57,8 +56,7 @@ inline std::uint64_t windowStarts(std::uint64_t open, int length) {
 inline std::uint64_t cover(std::uint64_t starts, int length) {
     std::uint64_t cells = starts;
     int have = 1;
-    for (; have * 2 <= length; have *= 2)
-        cells |= cells << have;
+    for (; have * 2 <= length; have *= 2) cells |= cells << have;
     return have < length ? cells | (cells << (length - have)) : cells;
 }
 
@@ -68,26 +66,22 @@ bool gcLineSolver::solve(const int* clues, int count, int length, gcLineCells& c
     const std::uint64_t all = lowBits(length);
     const std::uint64_t filled = cells.filled & all;
     if (count == 0) {
-        if (filled != 0)
-            return false;
+        if (filled != 0) return false;
         cells.empty = all;
         return true;
     }
     const std::uint64_t notEmpty = ~cells.empty & all;
     for (int i = 0; i < count; ++i)
         fits_[i] = windowStarts(notEmpty, clues[i]) & ~(filled << 1) & ~shiftDown(filled, clues[i]);
-    if (!placeFromLeft(clues, count, filled) || !placeFromRight(clues, count, filled))
-        return false;
+    if (!placeFromLeft(clues, count, filled) || !placeFromRight(clues, count, filled)) return false;
     std::uint64_t canFill = 0;
     for (int i = 0; i < count; ++i) {
         const std::uint64_t starts = fromLeft_[i] & fromRight_[i];
-        if (starts == 0)
-            return false;
+        if (starts == 0) return false;
         canFill |= cover(starts, clues[i]);
     }
     const std::uint64_t canEmpty = possiblyEmpty(clues, count, filled, all);
-    if ((canFill | canEmpty) != all)
-        return false;
+    if ((canFill | canEmpty) != all) return false;
     cells.filled |= canFill & ~canEmpty;
     cells.empty |= canEmpty & ~canFill;
     return true;
@@ -122,8 +116,7 @@ bool gcLineSolver::placeFromRight(const int* clues, int count, std::uint64_t fil
 
 // A cell can be empty when, for some gap g, runs 0..g-1 fit left of it and
 // runs g..count-1 fit right of it: an empty cell splits the line in two.
-std::uint64_t gcLineSolver::possiblyEmpty(const int* clues, int count, std::uint64_t filled,
-                                          std::uint64_t all) const {
+std::uint64_t gcLineSolver::possiblyEmpty(const int* clues, int count, std::uint64_t filled, std::uint64_t all) const {
     const std::uint64_t open = ~filled & all;
     const std::uint64_t upToFirstFilled = filled == 0 ? all : lowBits(std::countr_zero(filled) + 1);
     const std::uint64_t fromLastFilled = filled == 0 ? all : ~lowBits(63 - std::countl_zero(filled)) & all;

@@ -45,8 +45,7 @@ std::string checkLines(const std::vector<gcClueLine>& lines, int count, int leng
 
 int sumOf(const std::vector<gcClueLine>& lines) {
     int total = 0;
-    for (const auto& line : lines)
-        total += std::accumulate(line.begin(), line.end(), 0);
+    for (const auto& line : lines) total += std::accumulate(line.begin(), line.end(), 0);
     return total;
 }
 
@@ -56,21 +55,17 @@ gcNonogram gcNonogram::fromPicture(const gcPicture& picture) {
     gcNonogram n;
     n.height = static_cast<int>(picture.size());
     n.width = picture.empty() ? 0 : static_cast<int>(picture[0].size());
-    for (int r = 0; r < n.height; ++r)
-        n.rows.push_back(runsOf(picture, r, true, n.width));
-    for (int c = 0; c < n.width; ++c)
-        n.columns.push_back(runsOf(picture, c, false, n.height));
+    for (int r = 0; r < n.height; ++r) n.rows.push_back(runsOf(picture, r, true, n.width));
+    for (int c = 0; c < n.width; ++c) n.columns.push_back(runsOf(picture, c, false, n.height));
     return n;
 }
 
 std::string gcNonogram::validate() const {
-    if (width <= 0 || height <= 0)
-        return "width and height must be positive";
+    if (width <= 0 || height <= 0) return "width and height must be positive";
     if (width > MAX_SIDE || height > MAX_SIDE)
         return "at most " + std::to_string(MAX_SIDE) + " columns and rows are supported";
     std::string why = checkLines(rows, height, width, "row");
-    if (why.empty())
-        why = checkLines(columns, width, height, "column");
+    if (why.empty()) why = checkLines(columns, width, height, "column");
     if (why.empty() && sumOf(rows) != sumOf(columns))
         why = "row clues add up to " + std::to_string(sumOf(rows)) + " cells, column clues to " +
               std::to_string(sumOf(columns));
@@ -79,9 +74,7 @@ std::string gcNonogram::validate() const {
 
 int gcNonogram::clueCount() const {
     int count = 0;
-    for (const auto& line : rows)
-        count += static_cast<int>(line.size());
-    for (const auto& line : columns)
-        count += static_cast<int>(line.size());
+    for (const auto& line : rows) count += static_cast<int>(line.size());
+    for (const auto& line : columns) count += static_cast<int>(line.size());
     return count;
 }

@@ -22,7 +22,7 @@ void gcProcess::loadCells(const gcLevelFile& level) {
     resetField();
     layout_ = level.layout;
     const glm::vec2 origin = layout_.gridOrigin;
-    glm::vec2 centre = origin + glm::vec2(layout_.elSize) * 0.5F;
+    glm::vec2 centre = origin + glm::vec2(layout_.elSize) * 0.5f;
     int n = 0;
     int r = 0;
     for (int type : level.cellTypes) {
@@ -31,22 +31,19 @@ void gcProcess::loadCells(const gcLevelFile& level) {
         cell->row = r;
         cell->type = static_cast<GEElement::Type>(type);
         cell->cellSize = layout_.elSize;
-        cell->transform.position = {centre, 0.0F};
-        cell->topLeft = centre - glm::vec2(layout_.elSize) / 2.0F;
+        cell->transform.position = {centre, 0.0f};
+        cell->topLeft = centre - glm::vec2(layout_.elSize) / 2.0f;
         sets_[CELLS_ALL].push_back(cell.get());
-        if (type == GEElement::FILL)
-            sets_[CELLS_FILLED].push_back(cell.get());
+        if (type == GEElement::FILL) sets_[CELLS_FILLED].push_back(cell.get());
         storage_.push_back(std::move(cell));
         ++n;
-        if (layout_.block.x != 0 && n % layout_.block.x == 0)
-            centre.x -= static_cast<float>(layout_.shiftBlock.x);
+        if (layout_.block.x != 0 && n % layout_.block.x == 0) centre.x -= static_cast<float>(layout_.shiftBlock.x);
         centre.x += static_cast<float>(layout_.elSize.x);
         if (n == layout_.grid.x) {
             ++r;
             n = 0;
             centre.x = origin.x + static_cast<float>(layout_.elSize.x / 2);
-            if (layout_.block.y != 0 && r % layout_.block.y == 0)
-                centre.y -= static_cast<float>(layout_.shiftBlock.y);
+            if (layout_.block.y != 0 && r % layout_.block.y == 0) centre.y -= static_cast<float>(layout_.shiftBlock.y);
             centre.y += static_cast<float>(layout_.elSize.y);
         }
     }
@@ -57,8 +54,7 @@ void gcProcess::chooseBonuses() {
     gcCellList shuffled = sets_[CELLS_FILLED];
     std::shuffle(shuffled.begin(), shuffled.end(), random_);
     const std::size_t count = std::min<std::size_t>(layout_.bonuses, shuffled.size());
-    for (std::size_t i = 0; i < count; ++i)
-        shuffled[i]->bonus = true;
+    for (std::size_t i = 0; i < count; ++i) shuffled[i]->bonus = true;
 }
 
 void gcProcess::resetField() {
@@ -67,24 +63,21 @@ void gcProcess::resetField() {
     rowView_.clear();
     columnView_.clear();
     clues_.clear();
-    for (gcCellList& set : sets_)
-        set.clear();
+    for (gcCellList& set : sets_) set.clear();
     storage_.clear();
     selecting_ = false;
 }
 
 gcElement* gcProcess::cellAt(int col, int row) const {
     const gcCellList& all = sets_[CELLS_ALL];
-    if (all.empty() || col < 0 || col >= layout_.grid.x || row < 0 || row >= layout_.grid.y)
-        return nullptr;
+    if (all.empty() || col < 0 || col >= layout_.grid.x || row < 0 || row >= layout_.grid.y) return nullptr;
     return all[static_cast<std::size_t>(col) + static_cast<std::size_t>(row) * layout_.grid.x];
 }
 
 // Ignores the block gaps and truncates toward zero, so points up to one cell
 // left of or above the grid origin still find column or row 0.
 gcElement* gcProcess::cellUnderPoint(int x, int y) const {
-    if (layout_.elSize.x <= 0 || layout_.elSize.y <= 0)
-        return nullptr;
+    if (layout_.elSize.x <= 0 || layout_.elSize.y <= 0) return nullptr;
     const int col = static_cast<int>(static_cast<float>(x) - layout_.gridOrigin.x) / layout_.elSize.x;
     const int row = static_cast<int>(static_cast<float>(y) - layout_.gridOrigin.y) / layout_.elSize.y;
     return cellAt(col, row);
@@ -92,19 +85,16 @@ gcElement* gcProcess::cellUnderPoint(int x, int y) const {
 
 // A level without picture cells is refused at load; before any level the progress is 0.
 float gcProcess::progress() const {
-    if (sets_[CELLS_FILLED].empty())
-        return 0.0F;
+    if (sets_[CELLS_FILLED].empty()) return 0.0f;
     return static_cast<float>(sets_[CELLS_FILLED_AND_OPENED].size()) / static_cast<float>(sets_[CELLS_FILLED].size());
 }
 
 void gcProcess::setBonus(int col, int row) {
-    if (gcElement* cell = cellAt(col, row))
-        cell->bonus = true;
+    if (gcElement* cell = cellAt(col, row)) cell->bonus = true;
 }
 
 void gcProcess::setBlocked(bool blocked, const gcCellList& cells) {
-    for (gcElement* cell : cells)
-        cell->blocked = blocked;
+    for (gcElement* cell : cells) cell->blocked = blocked;
 }
 
 void gcProcess::update(float frameDelta) {
@@ -117,15 +107,13 @@ void gcProcess::update(float frameDelta) {
         else
             ++i;
     }
-    for (gcElement* cell : sets_[CELLS_ALL])
-        cell->update(frameDelta);
+    for (gcElement* cell : sets_[CELLS_ALL]) cell->update(frameDelta);
 }
 
 bool gcProcess::openByHint(int col, int row) {
     gcElement* cell = cellAt(col, row);
-    if (cell == nullptr)
-        return false;
-    pushMove({cell}, GEElement::FILL, 0.0F);
+    if (cell == nullptr) return false;
+    pushMove({cell}, GEElement::FILL, 0.0f);
     return true;
 }
 
@@ -136,16 +124,14 @@ void gcProcess::pushMove(gcCellList cells, GEElement::Type tool, float delay) {
 }
 
 void gcProcess::cellOpened(gcElement* cell) {
-    if (cell->type == GEElement::FILL)
-        sets_[CELLS_FILLED_AND_OPENED].push_back(cell);
+    if (cell->type == GEElement::FILL) sets_[CELLS_FILLED_AND_OPENED].push_back(cell);
 }
 
 void gcProcess::moveUndone(gcCellList cells) {
     gcCellList& opened = sets_[CELLS_FILLED_AND_OPENED];
     for (gcElement* cell : cells) {
         auto found = std::find(opened.begin(), opened.end(), cell);
-        if (found != opened.end())
-            opened.erase(found);
+        if (found != opened.end()) opened.erase(found);
     }
 }
 

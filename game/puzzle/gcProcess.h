@@ -104,7 +104,7 @@ private:
     KAD::KCCommandQueue history_;
     std::vector<std::unique_ptr<gcScriptedMove>> scriptedMoves_;
     std::mt19937 random_;
-    float openDelay_ = 0.0F;
+    float openDelay_ = 0.0f;
     bool selecting_ = false;
     bool pointerOverField_ = false;
     GEElement::Type currentTool_ = GEElement::FILL;

@@ -58,13 +58,10 @@ void gcProcessCommands::block(const std::vector<std::string>& parts) {
     gcCellList cells;
     for (const std::string& item : KAD::splitText(part(parts, 1), "|")) {
         glm::ivec2 position{-1};
-        if (!KAD::textToIntPair(item, position.x, position.y))
-            continue;
-        if (gcElement* cell = process_.cellAt(position.x, position.y))
-            cells.push_back(cell);
+        if (!KAD::textToIntPair(item, position.x, position.y)) continue;
+        if (gcElement* cell = process_.cellAt(position.x, position.y)) cells.push_back(cell);
     }
-    if (cells.empty())
-        return;
+    if (cells.empty()) return;
     process_.setBlocked(KAD::textToBool(part(parts, 2)) || KAD::textToInt(part(parts, 2)) != 0, cells);
     runEffect(parts, 3, cells);
 }
@@ -79,6 +76,5 @@ void gcProcessCommands::blockAll(const std::vector<std::string>& parts) {
 void gcProcessCommands::runEffect(const std::vector<std::string>& parts, std::size_t animationPart,
                                   const gcCellList& cells) {
     const std::string& animation = part(parts, animationPart);
-    if (!animation.empty() && !cells.empty() && cellEffect_)
-        cellEffect_(animation, cells);
+    if (!animation.empty() && !cells.empty() && cellEffect_) cellEffect_(animation, cells);
 }

@@ -27,8 +27,7 @@ bool gcProcess::beginSelection(GEElement::Type tool) {
 
 bool gcProcess::beginSelectionAt(GEElement::Type tool, int col, int row, bool force) {
     gcElement* cell = cellAt(col, row);
-    if (cell == nullptr || (cell->blocked && !force))
-        return false;
+    if (cell == nullptr || (cell->blocked && !force)) return false;
     sets_[CELLS_SELECTED].clear();
     notifySelection(gcGameEvent::SELECTION_BEGINS, cell, tool);
     selecting_ = true;
@@ -47,18 +46,14 @@ void gcProcess::extendSelection(GEElement::Type tool) {
 
 bool gcProcess::extendSelectionTo(GEElement::Type tool, int col, int row, bool force) {
     gcCellList& selected = sets_[CELLS_SELECTED];
-    if (!selected.empty() && selected.back()->col == col && selected.back()->row == row)
-        return false;
+    if (!selected.empty() && selected.back()->col == col && selected.back()->row == row) return false;
     gcElement* cell = cellAt(col, row);
-    if (cell == nullptr || (cell->blocked && !force))
-        return false;
-    if (!selecting_)
-        selected.clear();
+    if (cell == nullptr || (cell->blocked && !force)) return false;
+    if (!selecting_) selected.clear();
     gcCellList line = selecting_ && !selected.empty()
                           ? lineCells({selected.front()->col, selected.front()->row}, {col, row})
                           : gcCellList{cell};
-    if (line.empty())
-        return false;
+    if (line.empty()) return false;
     notifySelection(gcGameEvent::SELECTION_CHANGING, line.back(), tool);
     currentTool_ = tool;
     selected = std::move(line);
@@ -80,18 +75,15 @@ gcCellList gcProcess::lineCells(glm::ivec2 from, glm::ivec2 to) const {
     }
     gcCellList cells;
     for (glm::ivec2 p = from;; p += step) {
-        if (gcElement* cell = cellAt(p.x, p.y))
-            cells.push_back(cell);
-        if (p == to)
-            break;
+        if (gcElement* cell = cellAt(p.x, p.y)) cells.push_back(cell);
+        if (p == to) break;
     }
     return cells;
 }
 
 bool gcProcess::applySelection(GEElement::Type tool, bool force) {
     gcCellList& selected = sets_[CELLS_SELECTED];
-    if (!selecting_ || selected.empty() || (selected.front()->blocked && !force))
-        return false;
+    if (!selecting_ || selected.empty() || (selected.front()->blocked && !force)) return false;
     pushMove(selected, tool, openDelay_);
     selected.clear();
     selecting_ = false;
@@ -100,17 +92,14 @@ bool gcProcess::applySelection(GEElement::Type tool, bool force) {
 
 bool gcProcess::resetSelection(bool loud) {
     gcCellList& selected = sets_[CELLS_SELECTED];
-    if (selected.empty())
-        return false;
+    if (selected.empty()) return false;
     if (loud) {
-        if (selected.front()->blocked)
-            return false;
+        if (selected.front()->blocked) return false;
         events_.notifyAll(gcGameEvent::SELECTION_RESETTING);
     }
     selected.clear();
     selecting_ = false;
-    if (loud)
-        events_.notifyAll(gcGameEvent::SELECTION_RESET_CLEARED);
+    if (loud) events_.notifyAll(gcGameEvent::SELECTION_RESET_CLEARED);
     return true;
 }
 

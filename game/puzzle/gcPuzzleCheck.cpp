@@ -29,16 +29,16 @@ std::string differingCells(const gcSolution& a, const gcSolution& b) {
 
 std::string verdictText(const gcSolveResult& result) {
     switch (result.verdict) {
-    case gcVerdict::UNIQUE_LINE_SOLVABLE:
-        return "unique, line-solvable";
-    case gcVerdict::UNIQUE_NEEDS_SEARCH:
-        return "unique, needs search";
-    case gcVerdict::MULTIPLE:
-        return "multiple solutions: " + differingCells(result.solutions[0], result.solutions[1]);
-    case gcVerdict::NO_SOLUTION:
-        return "invalid: the clues have no solution";
-    case gcVerdict::UNDECIDED:
-        break;
+        case gcVerdict::UNIQUE_LINE_SOLVABLE:
+            return "unique, line-solvable";
+        case gcVerdict::UNIQUE_NEEDS_SEARCH:
+            return "unique, needs search";
+        case gcVerdict::MULTIPLE:
+            return "multiple solutions: " + differingCells(result.solutions[0], result.solutions[1]);
+        case gcVerdict::NO_SOLUTION:
+            return "invalid: the clues have no solution";
+        case gcVerdict::UNDECIDED:
+            break;
     }
     return "undecided: the time limit ran out";
 }
@@ -47,19 +47,17 @@ std::string verdictText(const gcSolveResult& result) {
 
 gcPuzzleCheck gcPuzzleCheck::ofPuzzle(const gcNonogram& puzzle, std::chrono::milliseconds limit) {
     std::string why = puzzle.validate();
-    if (!why.empty())
-        return invalid(why);
+    if (!why.empty()) return invalid(why);
     gcSolver solver(puzzle);
     gcSolveResult result = solver.solve(gcSolver::Clock::now() + limit);
     std::string summary = std::to_string(puzzle.width) + "x" + std::to_string(puzzle.height) + ", " +
                           std::to_string(puzzle.clueCount()) + " clues, " + verdictText(result);
-    const bool unique = result.verdict == gcVerdict::UNIQUE_LINE_SOLVABLE ||
-                        result.verdict == gcVerdict::UNIQUE_NEEDS_SEARCH;
+    const bool unique =
+        result.verdict == gcVerdict::UNIQUE_LINE_SOLVABLE || result.verdict == gcVerdict::UNIQUE_NEEDS_SEARCH;
     return {summary, unique};
 }
 
-gcPuzzleCheck gcPuzzleCheck::ofFile(std::string_view path, std::string_view contents,
-                                    std::chrono::milliseconds limit) {
+gcPuzzleCheck gcPuzzleCheck::ofFile(std::string_view path, std::string_view contents, std::chrono::milliseconds limit) {
     if (endsWith(path, ".non") || endsWith(path, ".txt")) {
         gcClueFile file = gcClueFile::parse(contents);
         return file.error.empty() ? ofPuzzle(file.puzzle, limit) : invalid(file.error);

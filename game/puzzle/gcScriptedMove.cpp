@@ -29,20 +29,17 @@ gcScriptedMove::gcScriptedMove(gcProcess& process, const Path& path, GEElement::
 }
 
 bool gcScriptedMove::update(float frameDelta) {
-    if (finished_)
-        return true;
+    if (finished_) return true;
     clock_ += frameDelta;
     if (!started_) {
-        if (clock_ < path_.delay)
-            return false;
+        if (clock_ < path_.delay) return false;
         started_ = true;
-        clock_ = 0.0F;
+        clock_ = 0.0f;
         process_.beginSelectionAt(tool_, path_.start.x, path_.start.y, true);
         return false;
     }
-    if (clock_ < stepTime_)
-        return false;
-    clock_ = 0.0F;
+    if (clock_ < stepTime_) return false;
+    clock_ = 0.0f;
     if (position_ == path_.end) {
         finish();
         return true;
@@ -55,8 +52,6 @@ bool gcScriptedMove::update(float frameDelta) {
 void gcScriptedMove::finish() {
     finished_ = true;
     process_.extendSelectionTo(tool_, path_.end.x, path_.end.y, true);
-    if (apply_)
-        process_.applySelection(tool_, true);
-    if (onFinished_)
-        onFinished_();
+    if (apply_) process_.applySelection(tool_, true);
+    if (onFinished_) onFinished_();
 }

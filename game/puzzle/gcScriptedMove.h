@@ -18,8 +18,8 @@ public:
     struct Path {
         glm::ivec2 start{0};
         glm::ivec2 end{0};
-        float duration = 0.0F;
-        float delay = 0.0F;
+        float duration = 0.0f;
+        float delay = 0.0f;
     };
 
     // `apply`: a fill move ("fill") rather than a selection only ("selection").
@@ -38,8 +38,8 @@ private:
     bool apply_;
     glm::ivec2 step_{0};
     glm::ivec2 position_{0};
-    float stepTime_ = 0.0F;
-    float clock_ = 0.0F;
+    float stepTime_ = 0.0f;
+    float clock_ = 0.0f;
     bool started_ = false;
     bool finished_ = false;
     std::function<void()> onFinished_;

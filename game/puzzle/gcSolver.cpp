@@ -41,16 +41,12 @@ void gcSolver::search(gcSolverGrid grid) {
         }
         Branch best;
         ProbeOutcome outcome = probeAll(grid, best);
-        if (outcome == ProbeOutcome::PROGRESS)
-            continue;
-        if (outcome != ProbeOutcome::STALLED)
-            return;
+        if (outcome == ProbeOutcome::PROGRESS) continue;
+        if (outcome != ProbeOutcome::STALLED) return;
         for (bool value : {true, false}) {
             gcSolverGrid child;
-            if (tryValue(grid, best.row, best.col, value, child))
-                search(child);
-            if (solutions_.size() >= 2 || timedOut_)
-                return;
+            if (tryValue(grid, best.row, best.col, value, child)) search(child);
+            if (solutions_.size() >= 2 || timedOut_) return;
         }
         return;
     }
@@ -60,28 +56,23 @@ gcSolver::ProbeOutcome gcSolver::probeAll(gcSolverGrid& grid, Branch& best) {
     bool progress = false;
     for (int row = 0; row < puzzle_.height; ++row) {
         for (int col = 0; col < puzzle_.width; ++col) {
-            if (grid.isKnown(row, col))
-                continue;
+            if (grid.isKnown(row, col)) continue;
             ProbeOutcome outcome = probeCell(grid, row, col, best);
-            if (outcome == ProbeOutcome::CONTRADICTION || outcome == ProbeOutcome::TIMED_OUT)
-                return outcome;
+            if (outcome == ProbeOutcome::CONTRADICTION || outcome == ProbeOutcome::TIMED_OUT) return outcome;
             progress = progress || outcome == ProbeOutcome::PROGRESS;
-            if (grid.unknown == 0)
-                return ProbeOutcome::PROGRESS;
+            if (grid.unknown == 0) return ProbeOutcome::PROGRESS;
         }
     }
     return progress ? ProbeOutcome::PROGRESS : ProbeOutcome::STALLED;
 }
 
 gcSolver::ProbeOutcome gcSolver::probeCell(gcSolverGrid& grid, int row, int col, Branch& best) {
-    if (timeUp())
-        return ProbeOutcome::TIMED_OUT;
+    if (timeUp()) return ProbeOutcome::TIMED_OUT;
     gcSolverGrid& ifFilled = probes_[0];
     gcSolverGrid& ifEmpty = probes_[1];
     const bool filledOk = tryValue(grid, row, col, true, ifFilled);
     const bool emptyOk = tryValue(grid, row, col, false, ifEmpty);
-    if (!filledOk && !emptyOk)
-        return ProbeOutcome::CONTRADICTION;
+    if (!filledOk && !emptyOk) return ProbeOutcome::CONTRADICTION;
     if (!filledOk || !emptyOk) {
         grid.copyFrom(filledOk ? ifFilled : ifEmpty, puzzle_.height, puzzle_.width);
         return ProbeOutcome::PROGRESS;
@@ -91,10 +82,8 @@ gcSolver::ProbeOutcome gcSolver::probeCell(gcSolverGrid& grid, int row, int col,
     // Branch where the weaker side still fixes the most; among equals prefer
     // the cell whose stronger side fixes less, which keeps the tree balanced.
     const long score = std::min(gainFilled, gainEmpty) * 64 - std::max(gainFilled, gainEmpty);
-    if (score > best.score)
-        best = {row, col, score};
-    if (!learnCommonCells(grid, ifFilled, ifEmpty))
-        return ProbeOutcome::STALLED;
+    if (score > best.score) best = {row, col, score};
+    if (!learnCommonCells(grid, ifFilled, ifEmpty)) return ProbeOutcome::STALLED;
     return propagator_.propagate(grid) ? ProbeOutcome::PROGRESS : ProbeOutcome::CONTRADICTION;
 }
 
@@ -107,10 +96,8 @@ bool gcSolver::learnCommonCells(gcSolverGrid& grid, const gcSolverGrid& ifFilled
         std::uint64_t filled = ifFilled.rows[row].filled & ifEmpty.rows[row].filled & unknown;
         std::uint64_t empty = ifFilled.rows[row].empty & ifEmpty.rows[row].empty & unknown;
         learned = learned || (filled | empty) != 0;
-        for (; filled != 0; filled &= filled - 1)
-            propagator_.setCell(grid, row, std::countr_zero(filled), true);
-        for (; empty != 0; empty &= empty - 1)
-            propagator_.setCell(grid, row, std::countr_zero(empty), false);
+        for (; filled != 0; filled &= filled - 1) propagator_.setCell(grid, row, std::countr_zero(filled), true);
+        for (; empty != 0; empty &= empty - 1) propagator_.setCell(grid, row, std::countr_zero(empty), false);
     }
     return learned;
 }
@@ -122,16 +109,13 @@ bool gcSolver::tryValue(const gcSolverGrid& grid, int row, int col, bool filled,
 }
 
 void gcSolver::record(const gcSolverGrid& grid) {
-    if (solutions_.size() >= 2)
-        return;
+    if (solutions_.size() >= 2) return;
     gcSolution solution(puzzle_.height);
-    for (int row = 0; row < puzzle_.height; ++row)
-        solution[row] = grid.rows[row].filled;
+    for (int row = 0; row < puzzle_.height; ++row) solution[row] = grid.rows[row].filled;
     solutions_.push_back(std::move(solution));
 }
 
 bool gcSolver::timeUp() {
-    if (!timedOut_ && (++clockChecks_ & 15U) == 0 && Clock::now() >= deadline_)
-        timedOut_ = true;
+    if (!timedOut_ && (++clockChecks_ & 15U) == 0 && Clock::now() >= deadline_) timedOut_ = true;
     return timedOut_;
 }

@@ -43,8 +43,7 @@ void gcLinePropagator::setCell(gcSolverGrid& grid, int row, int col, bool filled
 }
 
 void gcLinePropagator::queueAll() {
-    for (int line = 0; line < width_ + height_; ++line)
-        queue(line);
+    for (int line = 0; line < width_ + height_; ++line) queue(line);
 }
 
 void gcLinePropagator::queue(int line) {
@@ -61,8 +60,7 @@ bool gcLinePropagator::propagate(gcSolverGrid& grid) {
         queued_[line] = 0;
         ok = solveLine(grid, line);
     }
-    for (std::size_t i = head_; i < pending_.size(); ++i)
-        queued_[pending_[i]] = 0;
+    for (std::size_t i = head_; i < pending_.size(); ++i) queued_[pending_[i]] = 0;
     pending_.clear();
     head_ = 0;
     return ok;
@@ -77,12 +75,11 @@ bool gcLinePropagator::solveLine(gcSolverGrid& grid, int line) {
     bool solvable = true;
     if (!cache_.find(line, cells, solvable)) {
         const int first = clueStart_[line];
-        solvable = lineSolver_.solve(clues_.data() + first, clueStart_[line + 1] - first, isRow ? width_ : height_,
-                                     cells);
+        solvable =
+            lineSolver_.solve(clues_.data() + first, clueStart_[line + 1] - first, isRow ? width_ : height_, cells);
         cache_.store(line, before, cells, solvable);
     }
-    if (!solvable)
-        return false;
+    if (!solvable) return false;
     auto& crossing = isRow ? grid.columns : grid.rows;
     const int crossingBase = isRow ? height_ : 0;
     const std::uint64_t bit = 1ULL << index;

@@ -16,9 +16,7 @@ struct gcSolverGrid {
     std::array<gcLineCells, gcNonogram::MAX_SIDE> columns{};
     int unknown = 0;
 
-    bool isKnown(int row, int col) const {
-        return ((rows[row].filled | rows[row].empty) >> col) & 1U;
-    }
+    bool isKnown(int row, int col) const { return ((rows[row].filled | rows[row].empty) >> col) & 1U; }
     bool isFilled(int row, int col) const { return (rows[row].filled >> col) & 1U; }
     // Copies the lines in use only: probing copies grids all the time.
     void copyFrom(const gcSolverGrid& other, int height, int width);

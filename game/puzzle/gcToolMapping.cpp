@@ -3,10 +3,8 @@
 namespace gcToolMapping {
 
 GEElement::Type forButton(int code, bool fillMode) {
-    if (code == LEFT_BUTTON)
-        return fillMode ? GEElement::FILL : GEElement::CROSS;
-    if (code == RIGHT_BUTTON)
-        return fillMode ? GEElement::CROSS : GEElement::FILL;
+    if (code == LEFT_BUTTON) return fillMode ? GEElement::FILL : GEElement::CROSS;
+    if (code == RIGHT_BUTTON) return fillMode ? GEElement::CROSS : GEElement::FILL;
     return GEElement::FILL;
 }
 

@@ -22,29 +22,25 @@ void BuiltResources::SetUp() {
 }
 
 void BuiltResources::TearDown() {
-    for (const pugi::xml_document* document : acquired_)
-        cache.release(document);
+    for (const pugi::xml_document* document : acquired_) cache.release(document);
 }
 
 const pugi::xml_document* BuiltResources::xml(const std::string& reference) {
     pugi::xml_document* document = cache.acquireXml(reference);
-    if (document != nullptr)
-        acquired_.insert(document);
+    if (document != nullptr) acquired_.insert(document);
     return document;
 }
 
 std::string BuiltResources::fileOf(const std::string& reference) {
     const KAD::KS_RESOURCE* entry = cache.find(reference);
-    if (entry == nullptr)
-        return {};
+    if (entry == nullptr) return {};
     return root() + (entry->path.empty() ? "" : entry->path + "/") + entry->name;
 }
 
 std::set<std::string> BuiltResources::registeredFonts() {
     std::set<std::string> names;
     if (const pugi::xml_document* fonts = xml("data/share/font fonts.xml")) {
-        for (const pugi::xml_node font : fonts->child("fonts").children())
-            names.insert(font.attribute("name").value());
+        for (const pugi::xml_node font : fonts->child("fonts").children()) names.insert(font.attribute("name").value());
     }
     return names;
 }

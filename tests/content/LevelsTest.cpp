@@ -18,8 +18,7 @@ namespace fs = std::filesystem;
 std::set<std::string> namesIn(const fs::path& folder, const std::string& extension) {
     std::set<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() == extension)
-            names.insert(entry.path().stem().string());
+        if (entry.path().extension() == extension) names.insert(entry.path().stem().string());
     }
     return names;
 }

@@ -1,7 +1,7 @@
 #include "KBmFontWriter.h"
 
-#include <pugixml.hpp>
 #include <stb_image_write.h>
+#include <pugixml.hpp>
 
 namespace fontgen {
 
@@ -13,7 +13,8 @@ bool writeDescription(const std::string& path, const FontDescription& font, cons
     info.append_attribute("face") = font.metrics.family.c_str();
     info.append_attribute("size") = font.size;
     info.append_attribute("padding") = (std::to_string(font.padding) + "," + std::to_string(font.padding) + "," +
-                                        std::to_string(font.padding) + "," + std::to_string(font.padding)).c_str();
+                                        std::to_string(font.padding) + "," + std::to_string(font.padding))
+                                           .c_str();
     pugi::xml_node common = root.append_child("common");
     common.append_attribute("lineHeight") = font.metrics.lineHeight;
     common.append_attribute("base") = font.metrics.ascender;

@@ -59,15 +59,17 @@ bool parse(int argc, char** argv, Options& o) {
     const std::map<std::string, std::string*> texts = {
         {"--ttf", &o.ttf}, {"--xml", &o.xml}, {"--png", &o.png}, {"--charset", &o.charset}};
     const std::map<std::string, std::pair<int*, std::pair<int, int>>> numbers = {
-        {"--size", {&o.size, {4, 256}}}, {"--padding", {&o.padding, {0, 16}}}, {"--page-width", {&o.pageWidth, {64, 4096}}}};
+        {"--size", {&o.size, {4, 256}}},
+        {"--padding", {&o.padding, {0, 16}}},
+        {"--page-width", {&o.pageWidth, {64, 4096}}}};
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i];
         if (const auto t = texts.find(key); t != texts.end()) {
             *t->second = argv[i + 1];
         } else if (const auto n = numbers.find(key); n != numbers.end()) {
             if (!parseNumber(argv[i + 1], n->second.second.first, n->second.second.second, *n->second.first)) {
-                std::fprintf(stderr, "fontgen: %s wants a number from %d to %d\n", key.c_str(),
-                             n->second.second.first, n->second.second.second);
+                std::fprintf(stderr, "fontgen: %s wants a number from %d to %d\n", key.c_str(), n->second.second.first,
+                             n->second.second.second);
                 return false;
             }
         } else {

@@ -18,7 +18,7 @@ KArtCanvas::KArtCanvas(int width, int height)
     : width_(width), height_(height), premultiplied_(static_cast<std::size_t>(width * height * 4), 0.0f) {}
 
 KArtCanvas KArtCanvas::strip(int frames, int frameWidth, int frameHeight,
-                              const std::function<void(int, KArtCanvas&)>& draw) {
+                             const std::function<void(int, KArtCanvas&)>& draw) {
     KArtCanvas result(frames * frameWidth, frameHeight);
     for (int i = 0; i < frames; ++i) {
         KArtCanvas frame(frameWidth, frameHeight);

@@ -20,8 +20,8 @@ KArtShape segment(float ax, float ay, float bx, float by, float halfWidth) {
     return [=](float x, float y) {
         const float dx = bx - ax, dy = by - ay;
         const float lengthSquared = dx * dx + dy * dy;
-        const float t = lengthSquared > 0.0f ? std::clamp(((x - ax) * dx + (y - ay) * dy) / lengthSquared, 0.0f, 1.0f)
-                                             : 0.0f;
+        const float t =
+            lengthSquared > 0.0f ? std::clamp(((x - ax) * dx + (y - ay) * dy) / lengthSquared, 0.0f, 1.0f) : 0.0f;
         return std::hypot(x - ax - t * dx, y - ay - t * dy) - halfWidth;
     };
 }
@@ -30,9 +30,9 @@ KArtShape rhombus(float centerX, float centerY, float halfWidth, float halfHeigh
     return [=](float x, float y) {
         const float qx = std::fabs(x - centerX), qy = std::fabs(y - centerY);
         const float bb = halfWidth * halfWidth + halfHeight * halfHeight;
-        const float h = std::clamp((-2.0f * (qx * halfWidth - qy * halfHeight) + halfWidth * halfWidth -
-                                    halfHeight * halfHeight) / bb,
-                                   -1.0f, 1.0f);
+        const float h = std::clamp(
+            (-2.0f * (qx * halfWidth - qy * halfHeight) + halfWidth * halfWidth - halfHeight * halfHeight) / bb, -1.0f,
+            1.0f);
         const float distance = std::hypot(qx - 0.5f * halfWidth * (1.0f - h), qy - 0.5f * halfHeight * (1.0f + h));
         const float side = qx * halfHeight + qy * halfWidth - halfWidth * halfHeight;
         return side < 0.0f ? -distance : distance;

@@ -80,12 +80,8 @@ KArtCanvas cross() {
     return strip;
 }
 
-KArtCanvas selectionYes() {
-    return selection(KArtColor::hex(0x5B8DEF, 0.26f), KArtColor::hex(0x3A6BC8, 0.9f));
-}
+KArtCanvas selectionYes() { return selection(KArtColor::hex(0x5B8DEF, 0.26f), KArtColor::hex(0x3A6BC8, 0.9f)); }
 
-KArtCanvas selectionNo() {
-    return selection(KArtColor::hex(0xC48A84, 0.26f), KArtColor::hex(0xA25E5E, 0.9f));
-}
+KArtCanvas selectionNo() { return selection(KArtColor::hex(0xC48A84, 0.26f), KArtColor::hex(0xA25E5E, 0.9f)); }
 
 }  // namespace KCellArt

@@ -35,11 +35,7 @@ const KArtColor CROSS = KArtColor::hex(0xC8463C);
 
 // '#' a filled cell, 'x' a crossed-out one, '.' plain paper.
 constexpr std::array<const char*, CELLS> PICTURE = {
-    ".#.#.",
-    "#####",
-    "#####",
-    ".###.",
-    "..#.x",
+    ".#.#.", "#####", "#####", ".###.", "..#.x",
 };
 
 KArtShader verticalGradient(const KArtColor& top, const KArtColor& bottom, float from, float to) {
@@ -50,9 +46,7 @@ bool filled(int column, int row) {
     return column < CELLS && row < CELLS && PICTURE[static_cast<std::size_t>(row)][column] == '#';
 }
 
-float cellStart(int index) {
-    return ORIGIN + PITCH * static_cast<float>(index);
-}
+float cellStart(int index) { return ORIGIN + PITCH * static_cast<float>(index); }
 
 // A sharp-cornered box from (left, top).
 KArtShape box(float left, float top, float width, float height) {

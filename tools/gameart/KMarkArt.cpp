@@ -32,8 +32,7 @@ const KArtColor SPARK_GLOW = KArtColor::hex(0xFFE7A3);
 // A four-pointed star: two thin diamonds across each other.
 KArtShape star(float size, float angle) {
     constexpr float MID = SPARK / 2.0f;
-    return rotated(united(rhombus(MID, MID, size, size * 0.2f), rhombus(MID, MID, size * 0.2f, size)), MID, MID,
-                   angle);
+    return rotated(united(rhombus(MID, MID, size, size * 0.2f), rhombus(MID, MID, size * 0.2f, size)), MID, MID, angle);
 }
 
 void drawSparkleFrame(KArtCanvas& frame, float size, float flash, float angle) {

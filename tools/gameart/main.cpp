@@ -25,10 +25,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::vector<std::pair<const char*, std::function<KArtCanvas()>>> pictures = {
-        {"square.png", KCellArt::square},         {"cross.png", KCellArt::cross},
-        {"selection_yes.png", KCellArt::selectionYes}, {"selection_no.png", KCellArt::selectionNo},
-        {"block.png", KMarkArt::block},           {"clue_cross.png", KMarkArt::clueCross},
-        {"end_level.png", KMarkArt::sparkle},     {"icon.png", KIconArt::icon}};
+        {"square.png", KCellArt::square},
+        {"cross.png", KCellArt::cross},
+        {"selection_yes.png", KCellArt::selectionYes},
+        {"selection_no.png", KCellArt::selectionNo},
+        {"block.png", KMarkArt::block},
+        {"clue_cross.png", KMarkArt::clueCross},
+        {"end_level.png", KMarkArt::sparkle},
+        {"icon.png", KIconArt::icon}};
     const std::string folder = std::string(argv[1]) + "/";
     for (const auto& [name, draw] : pictures) {
         if (!draw().save(folder + name)) {

@@ -39,9 +39,12 @@ std::unique_ptr<KCResourceCache> mountAll(const Options& options) {
 
 std::string readFailure(const std::string& reference, int result) {
     switch (result) {
-    case -108: return "cannot open '" + reference + "' (missing file, or an archive entry whose password is wrong)";
-    case -109: return "cannot read '" + reference + "': the file is damaged, truncated or too large";
-    default: return "cannot find the file of '" + reference + "'";
+        case -108:
+            return "cannot open '" + reference + "' (missing file, or an archive entry whose password is wrong)";
+        case -109:
+            return "cannot read '" + reference + "': the file is damaged, truncated or too large";
+        default:
+            return "cannot find the file of '" + reference + "'";
     }
 }
 

@@ -12,11 +12,16 @@ Mount parseMount(const std::string& text) {
 
 // Applies one option that takes a value; false when name is not one.
 bool applyOption(Options& options, const std::string& name, const std::string& value) {
-    if (name == "--root") options.root = value;
-    else if (name == "--mount") options.mounts.push_back(parseMount(value));
-    else if (name == "--lang") options.language = value;
-    else if (name == "--password") options.password = value;
-    else return false;
+    if (name == "--root")
+        options.root = value;
+    else if (name == "--mount")
+        options.mounts.push_back(parseMount(value));
+    else if (name == "--lang")
+        options.language = value;
+    else if (name == "--password")
+        options.password = value;
+    else
+        return false;
     return true;
 }
 

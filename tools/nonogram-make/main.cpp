@@ -28,8 +28,7 @@ const char* const USAGE =
 bool readNumber(const char* text, int& value) {
     char* end = nullptr;
     long number = std::strtol(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || number < 0 || number > 100000)
-        return false;
+    if (*text == '\0' || *end != '\0' || number < 0 || number > 100000) return false;
     value = static_cast<int>(number);
     return true;
 }
@@ -40,9 +39,8 @@ bool readOptions(int argc, char** argv, gcLevelMakerOptions& options, std::strin
                                                  {"--block-sprite", &options.blockSprite},
                                                  {"--yes-sprite", &options.selectionYesSprite},
                                                  {"--no-sprite", &options.selectionNoSprite}};
-    std::map<std::string, int*> numbers = {{"--bonuses", &options.bonuses},
-                                           {"--cell-size", &options.cellSize},
-                                           {"--clue-spacing", &options.clueSpacing}};
+    std::map<std::string, int*> numbers = {
+        {"--bonuses", &options.bonuses}, {"--cell-size", &options.cellSize}, {"--clue-spacing", &options.clueSpacing}};
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (texts.count(arg) && i + 1 < argc) {
@@ -81,8 +79,7 @@ int main(int argc, char** argv) {
     gcPicture picture;
     gcFieldLayout layout;
     std::string why = gcLevelMaker::readPicture(text.str(), picture);
-    if (why.empty())
-        why = gcLevelMaker::chooseLayout(picture, options, layout);
+    if (why.empty()) why = gcLevelMaker::chooseLayout(picture, options, layout);
     if (!why.empty()) {
         std::cerr << "nonogram-make: " << picturePath << ": " << why << "\n";
         return 1;

@@ -21,7 +21,8 @@ struct Image {
     void set(int x, int y, float r, float g, float b, float a) {
         std::uint8_t* p = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
         const float channels[4] = {r, g, b, a};
-        for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+        for (int i = 0; i < 4; ++i)
+            p[i] = static_cast<std::uint8_t>(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f + 0.5f);
     }
     bool save(const std::string& path) const {
         return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = std::string(argv[1]) + "/";
-    if (!ball().save(folder + "ball.png") || !strip().save(folder + "strip.png") || !spark().save(folder + "spark.png")) {
+    if (!ball().save(folder + "ball.png") || !strip().save(folder + "strip.png") ||
+        !spark().save(folder + "spark.png")) {
         std::fprintf(stderr, "testart: cannot write into %s\n", argv[1]);
         return 1;
     }

@@ -7,11 +7,11 @@
 namespace KAD::test {
 
 struct ToneSpec {
-  int channels = 1;
-  long rate = 44100;
-  double seconds = 0.25;
-  double frequency = 440.0;
-  float amplitude = 0.5f;
+    int channels = 1;
+    long rate = 44100;
+    double seconds = 0.25;
+    double frequency = 440.0;
+    float amplitude = 0.5f;
 };
 
 std::vector<unsigned char> makeOggTone(const ToneSpec& spec);

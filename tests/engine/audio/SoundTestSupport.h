@@ -16,8 +16,7 @@ namespace KAD::test {
 
 // Polls the condition until it holds or the generous bound passes; a bound
 // only so that a broken sound system fails instead of hanging.
-bool eventually(const std::function<bool()>& condition,
-                std::chrono::milliseconds bound = std::chrono::seconds(10));
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds bound = std::chrono::seconds(10));
 
 // Lets real time pass while the caller's own pump keeps running.
 void pumpFor(const std::function<void()>& pump, std::chrono::milliseconds span);
@@ -33,16 +32,16 @@ int runTestInChild(const std::string& testName, const std::vector<std::string>& 
 const char* childMode(const char* variable);
 
 class SoundSystemTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite();
-  void SetUp() override;
-  void TearDown() override;
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
 
-  // A sound over bytes this fixture keeps alive for the test.
-  KCSound* make(std::vector<unsigned char> bytes, bool whole);
+    // A sound over bytes this fixture keeps alive for the test.
+    KCSound* make(std::vector<unsigned char> bytes, bool whole);
 
-  std::unique_ptr<KCSoundSystem> sound_;
-  std::vector<std::unique_ptr<std::vector<unsigned char>>> files_;
+    std::unique_ptr<KCSoundSystem> sound_;
+    std::vector<std::unique_ptr<std::vector<unsigned char>>> files_;
 };
 
 }  // namespace KAD::test

@@ -28,7 +28,10 @@ protected:
 };
 
 TEST_F(BotCoreTest, StartDelayIsCountedBeforeTheStartAndTheFirstTickFollowsIt) {
-    const struct { float delay, dt; int startUpdate, firstTick; } cases[] = {{0.5f, 0.2f, 3, 4}, {0.0f, 0.1f, 1, 2}};
+    const struct {
+        float delay, dt;
+        int startUpdate, firstTick;
+    } cases[] = {{0.5f, 0.2f, 3, 4}, {0.0f, 0.1f, 1, 2}};
     for (const auto& c : cases) {
         CountingBot bot(c.delay);
         gFrameDelta = c.dt;

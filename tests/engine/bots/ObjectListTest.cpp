@@ -98,9 +98,12 @@ TEST_F(ObjectListTest, BrokenOrderIsSortedAfterThePassAndDrawnLowestFirst) {
 }
 
 TEST_F(ObjectListTest, FiltersCompareLayersWithTheListValue) {
-    const struct { int mode; std::vector<std::string> updated; } cases[] = {
-        {KCObjectList::LESS_EQUAL, {"l1", "l2"}}, {KCObjectList::EQUAL, {"l2"}}, {KCObjectList::ALWAYS, {"l1", "l2", "l3"}},
-        {KCObjectList::GREATER_EQUAL, {"l2", "l3"}}, {KCObjectList::NOT_EQUAL, {"l1", "l3"}}, {99, {"l1", "l2", "l3"}}};
+    const struct {
+        int mode;
+        std::vector<std::string> updated;
+    } cases[] = {{KCObjectList::LESS_EQUAL, {"l1", "l2"}},   {KCObjectList::EQUAL, {"l2"}},
+                 {KCObjectList::ALWAYS, {"l1", "l2", "l3"}}, {KCObjectList::GREATER_EQUAL, {"l2", "l3"}},
+                 {KCObjectList::NOT_EQUAL, {"l1", "l3"}},    {99, {"l1", "l2", "l3"}}};
     for (std::uint8_t layer = 1; layer <= 3; ++layer) add("l" + std::to_string(layer))->updateLayer = layer;
     list.updateFilter = 2;
     for (const auto& c : cases) {

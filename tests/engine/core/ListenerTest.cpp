@@ -51,10 +51,10 @@ TEST_F(ListenerListTest, NotifiesInRegistrationOrderAndIgnoresDuplicates) {
 TEST_F(ListenerListTest, HandlersOnlyRunForTheirOwnSignature) {
     list.add(&a);
     list.notifyAll(NAMED, std::string("x"));
-    list.notifyAll(NAMED, 5);          // wrong argument type
-    list.notifyAll(NAMED);             // no arguments
+    list.notifyAll(NAMED, 5);  // wrong argument type
+    list.notifyAll(NAMED);     // no arguments
     list.notifyAll(PING, std::string("y"));
-    list.notifyAll(99);                // no handler at all
+    list.notifyAll(99);  // no handler at all
     EXPECT_EQ(log, (std::vector<std::string>{"a:x"}));
 }
 

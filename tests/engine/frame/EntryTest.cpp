@@ -126,8 +126,7 @@ TEST_F(CallbackTest, APointerArgumentArrivesWhole) {
 
 TEST_F(CallbackTest, TheDefaultCloseHandlerEndsTheProcessAsAFailedStart) {
     ASSERT_TRUE(KAD::hasCallback(KAD::CB_CLOSE));
-    EXPECT_EXIT(KAD::callCallback(KAD::CB_CLOSE), ::testing::ExitedWithCode(KAD::exitStatus(KAD::KR_START_FAILED)),
-                "");
+    EXPECT_EXIT(KAD::callCallback(KAD::CB_CLOSE), ::testing::ExitedWithCode(KAD::exitStatus(KAD::KR_START_FAILED)), "");
 }
 
 }  // namespace

@@ -36,10 +36,14 @@ struct MainLoopTest : ::testing::Test, KILoopPlatform {
 
     KS_ENGINE engine;
     KS_CLOCK clock = makeClock(0, &gFrameDelta);
-    KCMainLoop loop{engine, clock, *this, {[this] { return now; }, [this](std::uint32_t ms) {
-                                               sleeps.push_back(ms);
-                                               now += ms;
-                                           }}};
+    KCMainLoop loop{engine,
+                    clock,
+                    *this,
+                    {[this] { return now; },
+                     [this](std::uint32_t ms) {
+                         sleeps.push_back(ms);
+                         now += ms;
+                     }}};
 
     void SetUp() override {
         current = this;

@@ -1,5 +1,5 @@
-#include "engine/graphics/G_ANIMATION.h"
 #include "GraphicsFixture.h"
+#include "engine/graphics/G_ANIMATION.h"
 
 #include <pugixml.hpp>
 
@@ -10,8 +10,8 @@ namespace {
 
 struct EndRow {
     bool loop, pingPong, reverese;
-    int direction;        // direction when the end is crossed: +1 upper end, -1 lower end
-    int current;          // expected after the step
+    int direction;  // direction when the end is crossed: +1 upper end, -1 lower end
+    int current;    // expected after the step
     int directionAfter;
     bool playing;
 };
@@ -52,7 +52,8 @@ TEST_F(GraphicsTest, AnimationEndRulesFollowLoopPingPongAndReverese) {
         anim.current = row.direction > 0 ? 3 : 0;
         gFrameDelta = 1.0f;
         EXPECT_TRUE(anim.update());
-        const std::string where = ::testing::PrintToString(std::vector<int>{row.loop, row.pingPong, row.reverese, row.direction});
+        const std::string where =
+            ::testing::PrintToString(std::vector<int>{row.loop, row.pingPong, row.reverese, row.direction});
         EXPECT_EQ(anim.current, row.current) << where;
         EXPECT_EQ(anim.direction, row.directionAfter) << where;
         EXPECT_EQ(anim.playing, row.playing) << where;

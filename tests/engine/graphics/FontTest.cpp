@@ -1,8 +1,8 @@
+#include "GraphicsFixture.h"
 #include "engine/graphics/KC_FONT.h"
 #include "engine/graphics/KC_FONT_MESH.h"
 #include "engine/graphics/KHotSpot.h"
 #include "engine/graphics/KTimeText.h"
-#include "GraphicsFixture.h"
 
 #include <pugixml.hpp>
 
@@ -36,7 +36,8 @@ protected:
         device.flush();
         std::vector<glm::vec2> corners;
         for (const KS_RECORDED_BATCH& b : device.batches()) {
-            for (std::size_t i = 0; i + 3 < b.vertices.size(); i += 4) corners.emplace_back(b.vertices[i].x, b.vertices[i].y);
+            for (std::size_t i = 0; i + 3 < b.vertices.size(); i += 4)
+                corners.emplace_back(b.vertices[i].x, b.vertices[i].y);
         }
         device.clearRecord();
         return corners;
@@ -69,7 +70,8 @@ TEST(WideFormatTest, ConversionsPadCutAndRefuseMismatchedArguments) {
     };
     for (const auto& c : cases) {
         char16_t out[32];
-        EXPECT_EQ(formatWide(out, c.capacity, c.format, c.args), c.result) << std::string(c.format.begin(), c.format.end());
+        EXPECT_EQ(formatWide(out, c.capacity, c.format, c.args), c.result)
+            << std::string(c.format.begin(), c.format.end());
         EXPECT_EQ(std::u16string(out), c.text) << std::string(c.format.begin(), c.format.end());
     }
 }
@@ -85,10 +87,12 @@ TEST_F(FontTest, GlyphFontAlignsEachLineAndTheBlockByItsCode) {
     ASSERT_EQ(font.loadResult(), 1);
     EXPECT_EQ(font.lineWidth(u"AV\nA"), 21.0f);
     // Two lines: "AV" (21 wide) and "A" (11 wide); n x L = 40.
-    const struct { int code; float x1, x2, y; } cases[] = {
-        {HS_UL, 0, 0, 0}, {HS_MU, -10, -5, 20}, {HS_UR, -21, -11, 0},
-        {HS_ML, 0, 0, -20}, {HS_MID, -10, -5, -20}, {HS_MR, -21, -11, -20},
-        {HS_DL, 0, 0, 19}, {HS_MD, -10, -5, 19}, {HS_DR, -21, -11, 19}};
+    const struct {
+        int code;
+        float x1, x2, y;
+    } cases[] = {{HS_UL, 0, 0, 0},   {HS_MU, -10, -5, 20},   {HS_UR, -21, -11, 0},
+                 {HS_ML, 0, 0, -20}, {HS_MID, -10, -5, -20}, {HS_MR, -21, -11, -20},
+                 {HS_DL, 0, 0, 19},  {HS_MD, -10, -5, 19},   {HS_DR, -21, -11, 19}};
     for (const auto& c : cases) {
         font.alignment = c.code;
         font.drawText(100, 200, u"AV\nA");
@@ -110,7 +114,8 @@ TEST_F(FontTest, GlyphFontShowsAQuestionMarkForMissingCharactersAndDrawsTextAsIt
     EXPECT_TRUE(drawnCorners().empty()) << "a format without its argument draws nothing";
 
     pugi::xml_document noQuestion;
-    noQuestion.load_string(R"(<font><common lineHeight="20"/><chars><char id="65" width="4" height="4" xadvance="5"/></chars></font>)");
+    noQuestion.load_string(
+        R"(<font><common lineHeight="20"/><chars><char id="65" width="4" height="4" xadvance="5"/></chars></font>)");
     KC_FONT bare(noQuestion.child("font"), page);
     bare.drawText(0, 0, u"A\u0416A");
     EXPECT_EQ(drawnCorners(), (std::vector<glm::vec2>{{0, 0}, {5, 0}})) << "no glyph, no advance";
@@ -127,8 +132,12 @@ TEST_F(FontTest, MeshFontCentresEachLineAndTheBlockAndKernsOnlyThePair) {
     font.alignment = HS_MID;
     font.drawText(100, 100, u"AV\nAVVV");
     // Line widths 21 and 41, two lines of 20: the block starts at y 80.
-    EXPECT_EQ(drawnCorners(), (std::vector<glm::vec2>{{89.5f + 1, 82}, {89.5f + 9, 82}, {79.5f + 1, 102},
-                                                     {79.5f + 9, 102}, {79.5f + 21, 102}, {79.5f + 31, 102}}));
+    EXPECT_EQ(drawnCorners(), (std::vector<glm::vec2>{{89.5f + 1, 82},
+                                                      {89.5f + 9, 82},
+                                                      {79.5f + 1, 102},
+                                                      {79.5f + 9, 102},
+                                                      {79.5f + 21, 102},
+                                                      {79.5f + 31, 102}}));
     font.alignment = HS_UL;
     font.drawText(0, 0, u"VA");
     const std::vector<glm::vec2> unkerned = drawnCorners();

@@ -1,7 +1,7 @@
+#include "GraphicsFixture.h"
 #include "engine/graphics/G_PARTICLES.h"
 #include "engine/graphics/G_SPRITE.h"
 #include "engine/graphics/KParticleRandom.h"
-#include "GraphicsFixture.h"
 
 #include <pugixml.hpp>
 
@@ -38,7 +38,8 @@ protected:
 TEST_F(ParticlesTest, AFixedSeedGivesTheSameParticles) {
     auto runOnce = [this] {
         seedParticleRandom(0);
-        G_PARTICLES p = loaded(R"(<p texture="t" area="40" spreadAngle="1.5" frequency="60"><velocity>0 -100</velocity></p>)");
+        G_PARTICLES p =
+            loaded(R"(<p texture="t" area="40" spreadAngle="1.5" frequency="60"><velocity>0 -100</velocity></p>)");
         p.system.start();
         run(p.system, 30);
         return positions(p.system);
@@ -49,7 +50,8 @@ TEST_F(ParticlesTest, AFixedSeedGivesTheSameParticles) {
 }
 
 TEST_F(ParticlesTest, AreasGiveWholePixelRectanglesOrCirclesAroundTheScreenCentre) {
-    G_PARTICLES rect = loaded(R"(<p texture="t" area="100 50" frequency="1000" gravity="0 0"><velocity>0 0</velocity></p>)");
+    G_PARTICLES rect =
+        loaded(R"(<p texture="t" area="100 50" frequency="1000" gravity="0 0"><velocity>0 0</velocity></p>)");
     rect.system.start();
     run(rect.system, 150, 0.01f);
     int spread = 0;
@@ -104,7 +106,8 @@ TEST_F(ParticlesTest, ADeadParticleIsDrawnOnceMoreThenRemoved) {
     run(system, 2, 0.3f);
     ASSERT_EQ(system.liveCount(), 1);
     EXPECT_LT(system.firstParticle()->life, 0.0f);
-    EXPECT_EQ((system.firstParticle()->point.diffuse >> 16) & 0xFFu, 0xFFu) << "red runs past the end colour and is clamped";
+    EXPECT_EQ((system.firstParticle()->point.diffuse >> 16) & 0xFFu, 0xFFu)
+        << "red runs past the end colour and is clamped";
     system.draw();
     EXPECT_EQ(device.pointRuns().size(), 1u);
     run(system, 1, 0.3f);
@@ -153,7 +156,8 @@ TEST_F(ParticlesTest, ExtendedParticlesGrowAndAZeroLifetimeLastsOneFrame) {
     EXPECT_TRUE(std::isfinite(p.system.firstParticle()->point.size));
     EXPECT_LT(p.system.firstParticle()->life, 0.0f);
 
-    G_PARTICLES grow = loaded(R"(<p texture="t"><startSize>2</startSize><endSize>10</endSize><lifetime>1</lifetime></p>)");
+    G_PARTICLES grow =
+        loaded(R"(<p texture="t"><startSize>2</startSize><endSize>10</endSize><lifetime>1</lifetime></p>)");
     grow.system.start();
     grow.system.stop();
     run(grow.system, 2, 0.25f);

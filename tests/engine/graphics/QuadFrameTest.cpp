@@ -1,7 +1,7 @@
+#include "GraphicsFixture.h"
 #include "engine/graphics/G_FRAME9.h"
 #include "engine/graphics/KC_QUAD.h"
 #include "engine/graphics/KHotSpot.h"
-#include "GraphicsFixture.h"
 
 #include <pugixml.hpp>
 
@@ -25,9 +25,11 @@ Bounds boundsOf(const KS_RECORDED_BATCH& batch) {
 
 TEST_F(GraphicsTest, NinePartFrameSurroundsACentredMiddleOfTheTotalSize) {
     // Top edge 6 high, bottom edge 4 high, sides 10 wide.
-    const struct { const char* name; int w, h; } pieces[] = {
-        {"ul", 10, 6}, {"up", 2, 6}, {"ur", 10, 6}, {"rt", 10, 2}, {"dr", 10, 4},
-        {"dn", 2, 4}, {"dl", 10, 4}, {"lt", 10, 2}, {"mid", 2, 2}};
+    const struct {
+        const char* name;
+        int w, h;
+    } pieces[] = {{"ul", 10, 6}, {"up", 2, 6},  {"ur", 10, 6}, {"rt", 10, 2}, {"dr", 10, 4},
+                  {"dn", 2, 4},  {"dl", 10, 4}, {"lt", 10, 2}, {"mid", 2, 2}};
     for (const auto& p : pieces) textures.define(p.name, p.w, p.h);
     pugi::xml_document doc;
     doc.load_string(R"(<F ul="ul" up="up" ur="ur" lt="lt" mid="mid" rt="rt" dl="dl" dn="dn" dr="dr"/>)");
@@ -42,9 +44,9 @@ TEST_F(GraphicsTest, NinePartFrameSurroundsACentredMiddleOfTheTotalSize) {
     device.flush();
     ASSERT_EQ(device.batches().size(), 9u);
     // In piece order: UL, UP, UR, RIGHT, DR, DOWN, DL, LEFT, MID.
-    const Bounds expected[9] = {
-        {150, 74, 160, 80}, {160, 74, 240, 80}, {240, 74, 250, 80}, {240, 80, 250, 120}, {240, 120, 250, 124},
-        {160, 120, 240, 124}, {150, 120, 160, 124}, {150, 80, 160, 120}, {160, 80, 240, 120}};
+    const Bounds expected[9] = {{150, 74, 160, 80},   {160, 74, 240, 80},   {240, 74, 250, 80},
+                                {240, 80, 250, 120},  {240, 120, 250, 124}, {160, 120, 240, 124},
+                                {150, 120, 160, 124}, {150, 80, 160, 120},  {160, 80, 240, 120}};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(boundsOf(device.batches()[i]), expected[i]) << "piece " << i;
     const std::uint32_t wrap = RS::ADDRESS_MASK;
     EXPECT_EQ(device.batches()[8].state & wrap, 3u << RS::ADDRESS_SHIFT);

@@ -1,7 +1,7 @@
+#include "GraphicsFixture.h"
 #include "engine/graphics/G_SPRITE.h"
 #include "engine/graphics/KHotSpot.h"
 #include "engine/platform/KS_INPUT.h"
-#include "GraphicsFixture.h"
 
 #include <pugixml.hpp>
 
@@ -97,7 +97,10 @@ TEST_F(GraphicsTest, PointerOverUsesTheWorldPositionAndIncludesTheBounds) {
     sprite.setHotSpot(HS_MID);
     sprite.transform->parent = &parent;
     sprite.transform->scale = {5, 5, 1};  // the sprite's own scale is not applied
-    const struct { int x, y; bool over; } cases[] = {
+    const struct {
+        int x, y;
+        bool over;
+    } cases[] = {
         {90, 95, true}, {110, 105, true}, {100, 100, true}, {89, 100, false}, {111, 100, false}, {100, 106, false},
     };
     for (const auto& c : cases) {

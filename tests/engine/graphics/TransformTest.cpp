@@ -1,8 +1,8 @@
+#include "GraphicsFixture.h"
+#include "engine/frame/KS_ENGINE.h"
 #include "engine/graphics/G_SPRITE.h"
 #include "engine/graphics/KHotSpot.h"
-#include "engine/frame/KS_ENGINE.h"
 #include "engine/graphics/KTransformXml.h"
-#include "GraphicsFixture.h"
 
 #include <glm/gtc/constants.hpp>
 #include <pugixml.hpp>

@@ -75,13 +75,12 @@ struct EventPumpTest : ::testing::Test {
                                    " text '" + typed + "'");
             return 1;
         });
-        setCallback(CB_KEY_UP, [](std::intptr_t code) {
-            return current->log.push_back("up " + std::to_string(code)), 1;
-        });
+        setCallback(CB_KEY_UP,
+                    [](std::intptr_t code) { return current->log.push_back("up " + std::to_string(code)), 1; });
         setCallback(CB_MOUSE_MOVE, [](std::intptr_t) {
             const KS_INPUT& in = current->input;
-            current->log.push_back("move " + std::to_string(in.mouseX) + "," + std::to_string(in.mouseY) +
-                                   " from " + std::to_string(in.prevMouseX) + "," + std::to_string(in.prevMouseY));
+            current->log.push_back("move " + std::to_string(in.mouseX) + "," + std::to_string(in.mouseY) + " from " +
+                                   std::to_string(in.prevMouseX) + "," + std::to_string(in.prevMouseY));
             return 1;
         });
         setCallback(CB_ACTIVATE, [](std::intptr_t) { return current->log.push_back("activate"), 1; });

@@ -10,13 +10,13 @@ TEST(DeviceCamera, LetterboxScale) {
         KS_DISPLAY_MODE mode;
         glm::vec2 scale;
     } cases[] = {
-        {{1024, 768, false, true, 1280, 720}, {1, 1}},      // windowed
-        {{1024, 768, true, false, 1280, 720}, {1, 1}},      // fullscreen at the logical size
-        {{1024, 768, true, true, 1024, 768}, {1, 1}},       // the desktop is the logical size
-        {{1024, 768, true, true, 1280, 720}, {0.75f, 1}},   // wider: bars left and right
+        {{1024, 768, false, true, 1280, 720}, {1, 1}},     // windowed
+        {{1024, 768, true, false, 1280, 720}, {1, 1}},     // fullscreen at the logical size
+        {{1024, 768, true, true, 1024, 768}, {1, 1}},      // the desktop is the logical size
+        {{1024, 768, true, true, 1280, 720}, {0.75f, 1}},  // wider: bars left and right
         {{1024, 768, true, true, 1920, 1080}, {0.75f, 1}},
         {{1024, 768, true, true, 1280, 1024}, {1, 0.9375f}},  // taller: bars above and below
-        {{1024, 768, true, true, 2048, 1536}, {1, 1}},      // same shape, only larger
+        {{1024, 768, true, true, 2048, 1536}, {1, 1}},        // same shape, only larger
     };
     for (const Case& c : cases) {
         const glm::vec2 s = camera::letterboxScale(c.mode);
@@ -26,8 +26,8 @@ TEST(DeviceCamera, LetterboxScale) {
 }
 
 glm::vec3 toNdc(const KS_DISPLAY_MODE& mode, glm::vec3 world) {
-    const glm::vec4 clip = camera::projection(mode, 0.1f) * camera::screenView(mode.width, mode.height) *
-                           glm::vec4(world, 1.0f);
+    const glm::vec4 clip =
+        camera::projection(mode, 0.1f) * camera::screenView(mode.width, mode.height) * glm::vec4(world, 1.0f);
     return glm::vec3(clip) / clip.w;
 }
 

@@ -114,9 +114,9 @@ TEST_F(DeviceDrawing, BlendModes) {
         std::uint32_t blend;
         std::uint32_t expected;
     } cases[] = {
-        {RS::BLEND_ALPHA, 0xFF901010},                   // 0x20 * (1 - a) + 0xFF * a, a = 128/255
+        {RS::BLEND_ALPHA, 0xFF901010},                       // 0x20 * (1 - a) + 0xFF * a, a = 128/255
         {RS::BLEND_ALPHA | RS::BLEND_ADDITIVE, 0xFFA02020},  // 0x20 + 0xFF * a
-        {RS::BLEND_OFF | RS::BLEND_ALPHA, 0xFFFF0000},   // bit 0 wins
+        {RS::BLEND_OFF | RS::BLEND_ALPHA, 0xFFFF0000},       // bit 0 wins
     };
     for (const Case& c : cases) {
         ASSERT_EQ(device_->beginScene(), 1);
@@ -209,8 +209,7 @@ TEST_F(DeviceDrawing, LetterboxOnAWiderDesktop) {
 }
 
 TEST_F(DeviceDrawing, ViewsFollowTheScreenViewBit) {
-    device_->setView(KE_VIEW::SECOND,
-                     glm::translate(device_->view(KE_VIEW::SCREEN), glm::vec3(100.0f, 0.0f, 0.0f)));
+    device_->setView(KE_VIEW::SECOND, glm::translate(device_->view(KE_VIEW::SCREEN), glm::vec3(100.0f, 0.0f, 0.0f)));
     ASSERT_EQ(device_->beginScene(), 1);
     drawQuad(makeQuad(0, 0, 10, 10, kRed));
     drawQuad(makeQuad(0, 0, 10, 10, kBlue), kQuadState & ~RS::SCREEN_VIEW);
@@ -309,8 +308,8 @@ TEST_F(DeviceDrawing, PointChainsDrawInRunsThroughTheRing) {
     // 5000 points: more than one run of 512 and more than the 4096-point ring.
     std::vector<KS_POINT_NODE> nodes(5000);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        nodes[i].point = KS_POINT_VERTEX{static_cast<float>(i % 100) * 10 + 5, static_cast<float>(i / 100) * 10 + 5,
-                                         0, 4, i % 2 ? kRed : kGreen};
+        nodes[i].point = KS_POINT_VERTEX{static_cast<float>(i % 100) * 10 + 5, static_cast<float>(i / 100) * 10 + 5, 0,
+                                         4, i % 2 ? kRed : kGreen};
         nodes[i].next = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
     }
     ASSERT_EQ(device_->beginScene(), 1);

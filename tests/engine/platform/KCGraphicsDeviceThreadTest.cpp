@@ -16,8 +16,8 @@ constexpr std::size_t kCount = 40;
 // The shared lists of a loader thread and the drawing thread.
 struct Handoff {
     std::mutex mutex;
-    std::vector<KS_TEXTURE*> made;     // by the loader, for drawing
-    std::vector<KS_TEXTURE*> drawn;    // by the drawing thread, for the loader to release
+    std::vector<KS_TEXTURE*> made;   // by the loader, for drawing
+    std::vector<KS_TEXTURE*> drawn;  // by the drawing thread, for the loader to release
     std::size_t released = 0;
     std::atomic<bool> stop{false};  // the drawing thread gave up
 

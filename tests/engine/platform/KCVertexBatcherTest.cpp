@@ -1,7 +1,7 @@
 #include "engine/platform/KCVertexBatcher.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <vector>
 
@@ -21,8 +21,8 @@ struct RecordingSink : KIBatchSink {
     std::vector<KS_POINT_VERTEX> points;
 
     void drawBatch(const KS_BATCH& b) override {
-        batches.push_back({b.state, b.texture, {b.vertices, b.vertices + b.vertexCount},
-                           {b.indices, b.indices + b.indexCount}});
+        batches.push_back(
+            {b.state, b.texture, {b.vertices, b.vertices + b.vertexCount}, {b.indices, b.indices + b.indexCount}});
     }
     void drawPointRun(const KS_POINT_RUN& run) override {
         runs.push_back(run);
@@ -66,9 +66,9 @@ TEST_F(Batcher, SameStateAndTextureShareOneBatchWithOffsetIndices) {
 }
 
 TEST_F(Batcher, EveryGroupAndTheTextureEndABatch) {
-    const std::uint32_t changes[] = {RS::BLEND_OFF, RS::BLEND_ADDITIVE, RS::MARK_3, 2u << RS::FILTER_SHIFT,
-                                     RS::MARK_8, RS::DEPTH_TEST, RS::LIGHTING, 1u << RS::ADDRESS_SHIFT,
-                                     RS::MULTISAMPLE, RS::SCREEN_VIEW, RS::TEXTURED, RS::PRIM_TRIANGLES};
+    const std::uint32_t changes[] = {RS::BLEND_OFF,   RS::BLEND_ADDITIVE, RS::MARK_3,   2u << RS::FILTER_SHIFT,
+                                     RS::MARK_8,      RS::DEPTH_TEST,     RS::LIGHTING, 1u << RS::ADDRESS_SHIFT,
+                                     RS::MULTISAMPLE, RS::SCREEN_VIEW,    RS::TEXTURED, RS::PRIM_TRIANGLES};
     for (const std::uint32_t bit : changes) {
         sink.batches.clear();
         drawQuad(kState, &a);

@@ -146,8 +146,8 @@ TEST(VirtualKeys, SdlKeysMapToWindowsCodes) {
         {SDLK_SLASH, SDL_SCANCODE_SLASH, 191},
         {SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE, 192},
         {SDLK_QUOTE, SDL_SCANCODE_APOSTROPHE, 222},
-        {0x0444, SDL_SCANCODE_A, 65},       // Cyrillic layout: by position
-        {0x00E9, SDL_SCANCODE_2, 50},       // French layout's top row
+        {0x0444, SDL_SCANCODE_A, 65},  // Cyrillic layout: by position
+        {0x00E9, SDL_SCANCODE_2, 50},  // French layout's top row
         {SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, 0},
         {SDLK_VOLUMEUP, SDL_SCANCODE_VOLUMEUP, 0},
     };

@@ -43,12 +43,10 @@ TEST(Letterbox, PixelsMapToLogicalCoordinates) {
     const struct {
         int desktopWidth, desktopHeight, pixelX, pixelY, x, y;
     } cases[] = {
-        {1920, 1080, 240, 0, 0, 0},          // the corner of the picture
+        {1920, 1080, 240, 0, 0, 0},           // the corner of the picture
         {1920, 1080, 1679, 1079, 1023, 767},  // the opposite corner
-        {1920, 1080, 960, 540, 512, 384},
-        {1280, 720, 160, 0, 0, 0},
-        {1280, 720, 1119, 719, 1022, 766},
-        {1280, 720, 640, 360, 512, 384},
+        {1920, 1080, 960, 540, 512, 384},    {1280, 720, 160, 0, 0, 0},
+        {1280, 720, 1119, 719, 1022, 766},   {1280, 720, 640, 360, 512, 384},
     };
     for (const auto& c : cases) {
         const KS_LETTERBOX box = computeLetterbox(1024, 768, c.desktopWidth, c.desktopHeight);

@@ -72,7 +72,11 @@ TEST(PackedFile, OtherFilesReadRawByteForByte) {
 TEST(PackedFile, DamagedContainersFailWithoutOverrun) {
     TempFolder temp;
     const std::string good = toString(packBytes(sampleBytes(5000)));
-    struct Case { const char* what; std::string bytes; bool sizeValid; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool sizeValid;
+    };
     const Case cases[] = {
         {"negative size", withSize(good, -5), false},
         {"size above the cap", withSize(good, KCPackedFile::kMaxSize + 1), false},

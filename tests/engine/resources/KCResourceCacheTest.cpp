@@ -38,9 +38,8 @@ protected:
         writeFile(root + "data/share/other/fonts.xml", "<other/>");
         writeFile(root + "data/share/not-a-zip.bin", "just bytes");
         std::filesystem::create_directories(root + "data/empty");
-        writeZip(root + "data/share/arch.zip", {{"plain.xml", "<plain/>", ""},
-                                                {"secret.xml", "<secret/>", "TopSecret"},
-                                                {"shared.txt", "zip", ""}});
+        writeZip(root + "data/share/arch.zip",
+                 {{"plain.xml", "<plain/>", ""}, {"secret.xml", "<secret/>", "TopSecret"}, {"shared.txt", "zip", ""}});
     }
 
     std::string rootOf(const pugi::xml_document* document) {
@@ -96,7 +95,11 @@ TEST_F(ResourceCache, FindRules) {
     cache.mount("data/share/other");
     cache.mount("data/share/font");
     cache.mount("data");
-    struct Case { const char* reference; const char* path; const char* name; };
+    struct Case {
+        const char* reference;
+        const char* path;
+        const char* name;
+    };
     const Case cases[] = {
         {"data/share/font fonts.xml", "data/share/font", "fonts.xml"},
         {"fonts.xml", "data/share/other", "fonts.xml"},  // first repository in mount order

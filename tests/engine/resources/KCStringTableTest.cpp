@@ -14,7 +14,8 @@ namespace {
 // A spreadsheet in the Excel 2003 XML form with the given rows.
 std::string workbook(const std::string& rows) {
     return R"(<?xml version="1.0"?><Workbook xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet">)"
-           R"(<Worksheet ss:Name="S"><Table><Column ss:Width="80"/>)" + rows + "</Table></Worksheet></Workbook>";
+           R"(<Worksheet ss:Name="S"><Table><Column ss:Width="80"/>)" +
+           rows + "</Table></Worksheet></Workbook>";
 }
 
 std::string row(const std::string& id, const std::string& text) {
@@ -41,7 +42,10 @@ TEST(StringTable, LookupRules) {
         "<Row><Cell/><Cell><Data>no id</Data></Cell></Row>"
         "<Row><Cell><Data>skip</Data></Cell><Cell ss:Index=\"3\"><Data>third column</Data></Cell></Row>"
         "<Row><Cell><Data>rich</Data></Cell><Cell><Data>a <B>b</B></Data></Cell></Row>"));
-    struct Case { const char* id; std::u16string expected; };
+    struct Case {
+        const char* id;
+        std::u16string expected;
+    };
     const Case cases[] = {
         {"title", u"\u0418\u0433\u0440\u0430"},
         {"dup", u"first"},
@@ -60,9 +64,10 @@ TEST(StringTable, LookupRules) {
 }
 
 TEST(StringTable, RowsStartAtTheFirstRowOfTheFirstTable) {
-    KCStringTable table = tableOf(
-        "<Workbook><Worksheet><Table>" + row("a", "1") + "<Other/>" + row("b", "2") + "</Table></Worksheet>"
-        "<Worksheet><Table>" + row("c", "3") + "</Table></Worksheet></Workbook>");
+    KCStringTable table = tableOf("<Workbook><Worksheet><Table>" + row("a", "1") + "<Other/>" + row("b", "2") +
+                                  "</Table></Worksheet>"
+                                  "<Worksheet><Table>" +
+                                  row("c", "3") + "</Table></Worksheet></Workbook>");
     EXPECT_EQ(table.lookup("b"), u"2");
     EXPECT_EQ(table.lookup("c"), u"c");
     EXPECT_EQ(table.rows().size(), 3u);

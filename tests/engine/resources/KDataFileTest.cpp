@@ -29,9 +29,8 @@ protected:
         std::string oversized(packed.begin(), packed.end());
         oversized.replace(kPackedMagicSize, 4, "\xFF\xFF\xFF\x7F");
         writeFile(root + "data/oversized.txt", oversized);
-        writeZip(root + "data/arch.zip", {{"ten.txt", "0123456789", ""},
-                                          {"secret.txt", "classified", "Right1"},
-                                          {"Sub/deep.txt", "deep", ""}});
+        writeZip(root + "data/arch.zip",
+                 {{"ten.txt", "0123456789", ""}, {"secret.txt", "classified", "Right1"}, {"Sub/deep.txt", "deep", ""}});
     }
 
     // Reads and returns the bytes, or the failing result as text.
@@ -58,7 +57,12 @@ TEST_F(DataFile, LooseFilesGetAZeroByteZipEntriesDoNot) {
 }
 
 TEST_F(DataFile, FailuresGiveTheirResult) {
-    struct Case { const char* path; const char* name; const char* password; const char* expected; };
+    struct Case {
+        const char* path;
+        const char* name;
+        const char* password;
+        const char* expected;
+    };
     const Case cases[] = {
         {"nowhere", "ten.txt", "", "error -1"},
         {"data", "missing.txt", "", "error -108"},
@@ -101,7 +105,8 @@ void writePatchedZip(const std::string& path, std::size_t localOffset, std::size
     ASSERT_EQ(zip_set_file_compression(archive, 0, ZIP_CM_STORE, 0), 0);
     ASSERT_EQ(zip_close(archive), 0);
     std::string bytes = readFile(path);
-    for (auto [signature, offset] : {std::pair{std::string("PK\3\4"), localOffset}, std::pair{std::string("PK\1\2"), centralOffset}}) {
+    for (auto [signature, offset] :
+         {std::pair{std::string("PK\3\4"), localOffset}, std::pair{std::string("PK\1\2"), centralOffset}}) {
         std::size_t at = bytes.find(signature);
         ASSERT_NE(at, std::string::npos);
         bytes.replace(at + offset, patch.size(), patch);
@@ -165,7 +170,8 @@ TEST(DataPaths, UserFolderFollowsXdgDataHome) {
         const char* name;
         std::string value;
         bool set;
-        explicit SavedVariable(const char* n) : name(n), value(std::getenv(n) ? std::getenv(n) : ""), set(std::getenv(n)) {}
+        explicit SavedVariable(const char* n)
+            : name(n), value(std::getenv(n) ? std::getenv(n) : ""), set(std::getenv(n)) {}
         ~SavedVariable() { set ? ::setenv(name, value.c_str(), 1) : ::unsetenv(name); }
     } xdg("XDG_DATA_HOME"), home("HOME");
     ::setenv("XDG_DATA_HOME", "/xdg/data", 1);

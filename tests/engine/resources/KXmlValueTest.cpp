@@ -10,24 +10,42 @@
 using namespace KAD;
 
 TEST(XmlValue, TruthValueByFirstCharacter) {
-    struct Case { const char* text; bool expected; };
-    const Case cases[] = {{"yes", true}, {"True", true}, {"1", true}, {"t", true}, {"Y", true},
-                          {"on", false}, {"2", false}, {"", false}, {"false", false}, {" 1", false}};
+    struct Case {
+        const char* text;
+        bool expected;
+    };
+    const Case cases[] = {{"yes", true}, {"True", true}, {"1", true}, {"t", true},      {"Y", true},
+                          {"on", false}, {"2", false},   {"", false}, {"false", false}, {" 1", false}};
     for (const Case& c : cases) EXPECT_EQ(textToBool(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(XmlValue, IntegerIsTheLeadingDecimalNumber) {
-    struct Case { const char* text; std::int32_t expected; };
-    const Case cases[] = {{"12abc", 12}, {"abc", 0}, {"", 0}, {"-7", -7}, {"+7", 7}, {"  42", 42},
-                          {"3.9", 3}, {"-", 0}, {"+-1", 0}, {"0x1F", 0},
-                          {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}};
+    struct Case {
+        const char* text;
+        std::int32_t expected;
+    };
+    const Case cases[] = {{"12abc", 12},
+                          {"abc", 0},
+                          {"", 0},
+                          {"-7", -7},
+                          {"+7", 7},
+                          {"  42", 42},
+                          {"3.9", 3},
+                          {"-", 0},
+                          {"+-1", 0},
+                          {"0x1F", 0},
+                          {"99999999999", 2147483647},
+                          {"-99999999999", -2147483647 - 1}};
     for (const Case& c : cases) EXPECT_EQ(textToInt(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(XmlValue, RealIsTheLeadingCNumber) {
-    struct Case { const char* text; float expected; };
+    struct Case {
+        const char* text;
+        float expected;
+    };
     const Case cases[] = {{"1.5", 1.5f}, {"-0.25xyz", -0.25f}, {"+2e2", 200.0f}, {".5", 0.5f},
-                          {"abc", 0.0f}, {"", 0.0f}, {" 3", 3.0f}, {"7.", 7.0f}};
+                          {"abc", 0.0f}, {"", 0.0f},           {" 3", 3.0f},     {"7.", 7.0f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(textToFloat(c.text), c.expected) << '"' << c.text << '"';
 }
 
@@ -64,9 +82,14 @@ TEST(XmlValue, VectorAndPairNeedTwoParts) {
 }
 
 TEST(XmlValue, FourBytesMostSignificantFirst) {
-    struct Case { const char* text; std::uint32_t expected; };
-    const Case cases[] = {{"255 0 0 255", 0xFF0000FFu}, {"1 2 3 4", 0x01020304u},
-                          {"256 -1 511 0", 0x00FFFF00u}, {"255 255 255 255 9", 0xFFFFFFFFu}};
+    struct Case {
+        const char* text;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {{"255 0 0 255", 0xFF0000FFu},
+                          {"1 2 3 4", 0x01020304u},
+                          {"256 -1 511 0", 0x00FFFF00u},
+                          {"255 255 255 255 9", 0xFFFFFFFFu}};
     for (const Case& c : cases) {
         std::uint32_t word = 0;
         EXPECT_TRUE(textToBytes4(c.text, word)) << c.text;
@@ -111,9 +134,9 @@ TEST(Utf, ConvertsBothWaysAndReplacesBadBytes) {
     EXPECT_EQ(utf8ToUtf16("\xE2\x82\xAC"), u"\u20AC");
     EXPECT_EQ(utf8ToUtf16("\xF0\x9F\x98\x80"), u"\xD83D\xDE00");
     EXPECT_EQ(utf8ToUtf16("a\xFFz"), u"a\uFFFDz");
-    EXPECT_EQ(utf8ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");        // overlong
+    EXPECT_EQ(utf8ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");            // overlong
     EXPECT_EQ(utf8ToUtf16("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");  // surrogate
-    EXPECT_EQ(utf8ToUtf16("\xE2\x82"), u"\uFFFD\uFFFD");        // cut short
+    EXPECT_EQ(utf8ToUtf16("\xE2\x82"), u"\uFFFD\uFFFD");            // cut short
     EXPECT_EQ(utf16ToUtf8(u"\u041F\u20AC\xD83D\xDE00"), "\xD0\x9F\xE2\x82\xAC\xF0\x9F\x98\x80");
     EXPECT_EQ(utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
 }

@@ -124,7 +124,8 @@ TEST(Kadres, BadInputGivesOneLineAndAFailingStatus) {
         EXPECT_EQ(run.status, 1) << args[0] << " " << args[1];
         EXPECT_TRUE(oneLine(run.err)) << run.err;
     }
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{}, {"frob"}, {"cat"}, {"cat", "--root"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{}, {"frob"}, {"cat"}, {"cat", "--root"}}) {
         EXPECT_EQ(kadres(temp, args).status, 2);
     }
 }

@@ -45,7 +45,9 @@ void writeZip(const std::string& path, const std::vector<ZipEntry>& entries) {
         zip_int64_t index = zip_file_add(archive, e.name.c_str(), source, ZIP_FL_ENC_UTF_8);
         ASSERT_GE(index, 0) << zip_strerror(archive);
         if (!e.password.empty()) {
-            ASSERT_EQ(zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_TRAD_PKWARE, e.password.c_str()), 0);
+            ASSERT_EQ(zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_TRAD_PKWARE,
+                                              e.password.c_str()),
+                      0);
         }
     }
     ASSERT_EQ(zip_close(archive), 0);

@@ -18,8 +18,7 @@ namespace {
 
 std::vector<char*> pointersTo(std::vector<std::string>& words) {
     std::vector<char*> pointers;
-    for (std::string& w : words)
-        pointers.push_back(w.data());
+    for (std::string& w : words) pointers.push_back(w.data());
     pointers.push_back(nullptr);
     return pointers;
 }
@@ -27,8 +26,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
 // The caller's environment with the headless defaults, then the overrides.
 std::vector<std::string> environmentWith(const std::vector<std::string>& overrides) {
     std::vector<std::string> entries;
-    for (char** e = environ; *e != nullptr; ++e)
-        entries.emplace_back(*e);
+    for (char** e = environ; *e != nullptr; ++e) entries.emplace_back(*e);
     std::vector<std::string> changes{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"};
     changes.insert(changes.end(), overrides.begin(), overrides.end());
     for (const std::string& change : changes) {
@@ -58,8 +56,7 @@ GameRun runGame(const std::vector<std::string>& arguments, const std::vector<std
     const int spawned = posix_spawn(&pid, words[0].c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     GameRun run;
-    if (spawned != 0)
-        return run;
+    if (spawned != 0) return run;
     int status = 0;
     waitpid(pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -71,7 +68,8 @@ GameRun runGame(const std::vector<std::string>& arguments, const std::vector<std
 }
 
 unsigned Picture::rgb(int x, int y) const {
-    const unsigned char* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+    const unsigned char* p =
+        &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
     return static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2];
 }
 
@@ -79,8 +77,7 @@ Picture loadPicture(const std::filesystem::path& path) {
     Picture p;
     int channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
-    if (data == nullptr)
-        return p;
+    if (data == nullptr) return p;
     p.rgba.assign(data, data + static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4);
     stbi_image_free(data);
     return p;

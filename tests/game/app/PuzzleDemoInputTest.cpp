@@ -39,7 +39,7 @@ protected:
         setInputState(nullptr);
         setResourceCache(nullptr);
         setGraphicsDevice(nullptr);
-        gFrameDelta = 0.0F;
+        gFrameDelta = 0.0f;
     }
     void pointAt(int col, int row) {
         const glm::vec3 centre = demo->process().cellAt(col, row)->center();
@@ -61,7 +61,7 @@ protected:
         release(button);
     }
     void frames(int count) {
-        gFrameDelta = 0.1F;
+        gFrameDelta = 0.1f;
         for (int i = 0; i < count; ++i) {
             demo->update();
             ageKeyStates(input);
@@ -88,8 +88,7 @@ TEST_F(PuzzleDemoInputTest, LeftDragFillsAndRightDragCrosses) {
     drag(RIGHT, 0, 1, 4);
     frames(10);
     EXPECT_EQ(opened(), 7);
-    for (int col = 0; col < 5; ++col)
-        EXPECT_TRUE(openedRight(col, 1)) << col;
+    for (int col = 0; col < 5; ++col) EXPECT_TRUE(openedRight(col, 1)) << col;
     EXPECT_TRUE(openedRight(0, 4));
     EXPECT_TRUE(openedRight(1, 4));
 }
@@ -125,7 +124,7 @@ TEST_F(PuzzleDemoInputTest, TheSolvedPictureSparklesOnce) {
     for (const gcElement* cell : demo->process().cells(CELLS_ALL))
         drag(cell->type == GEElement::FILL ? LEFT : RIGHT, cell->col, cell->col, cell->row);
     frames(2);
-    ASSERT_EQ(demo->process().progress(), 1.0F);
+    ASSERT_EQ(demo->process().progress(), 1.0f);
     EXPECT_TRUE(demo->process().cellAt(1, 0)->effectAnimation.playing);
     EXPECT_FALSE(demo->process().cellAt(0, 0)->effectAnimation.playing) << "an empty cell";
     frames(20);

@@ -34,7 +34,8 @@ TEST(TestSceneShotTest, ThirtyFramesMatchTheReferencePicture) {
     double total = 0;
     for (std::size_t i = 0; i < actual.rgba.size(); i += 4) {
         int worst = 0;
-        for (std::size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(actual.rgba[i + c] - reference.rgba[i + c]));
+        for (std::size_t c = 0; c < 3; ++c)
+            worst = std::max(worst, std::abs(actual.rgba[i + c] - reference.rgba[i + c]));
         total += worst;
         off += worst > 24;
     }

@@ -4,7 +4,8 @@
 
 TEST(ClueFile, ReadsTheNonFormat) {
     gcClueFile file = gcClueFile::parse(
-        "catalogue \"x\"\r\ntitle \"plus\"\r\nwidth 3\r\nheight 3\r\n\r\nrows\r\n1\r\n3\r\n1\r\n\r\ncolumns\r\n1\r\n3\r\n"
+        "catalogue \"x\"\r\ntitle \"plus\"\r\nwidth 3\r\nheight "
+        "3\r\n\r\nrows\r\n1\r\n3\r\n1\r\n\r\ncolumns\r\n1\r\n3\r\n"
         "1\r\ngoal 010111010\r\n");
     ASSERT_EQ(file.error, "");
     EXPECT_EQ(file.puzzle.width, 3);
@@ -37,6 +38,5 @@ TEST(ClueFile, RefusesBrokenFilesWithAReason) {
         {"width 65\nheight 1\n", "at most 64 columns and rows are supported"},
         {"width 2\nheight 1\nrows\n99999\n", "line 4: \"99999\" is not a clue number"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(gcClueFile::parse(c.text).error, c.reason) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(gcClueFile::parse(c.text).error, c.reason) << c.text;
 }

@@ -9,22 +9,19 @@ struct Span {
 
 std::vector<Span> rowSpans(const gcClueTable& table, int row) {
     std::vector<Span> spans;
-    for (const gcClue* q : table.rowClues()[row])
-        spans.push_back({q->value, q->start.x, q->end.x});
+    for (const gcClue* q : table.rowClues()[row]) spans.push_back({q->value, q->start.x, q->end.x});
     return spans;
 }
 
 std::vector<bool> crossed(const gcClueList& clues) {
     std::vector<bool> result;
-    for (const gcClue* q : clues)
-        result.push_back(q->crossed);
+    for (const gcClue* q : clues) result.push_back(q->crossed);
     return result;
 }
 
 std::vector<gcCell> rowCells(int row, int from, int to) {
     std::vector<gcCell> cells;
-    for (int c = from; c <= to; ++c)
-        cells.emplace_back(c, row);
+    for (int c = from; c <= to; ++c) cells.emplace_back(c, row);
     return cells;
 }
 

@@ -21,7 +21,7 @@ TEST(FieldLayout, BlockGapsWidenTheField) {
         layout.computeGeometry();
         EXPECT_EQ(layout.blockCount, c.blockCount);
         EXPECT_EQ(layout.fieldSize, c.fieldSize);
-        EXPECT_EQ(layout.fieldOrigin, glm::vec2(512, 384) - glm::vec2(c.fieldSize) * 0.5F);
+        EXPECT_EQ(layout.fieldOrigin, glm::vec2(512, 384) - glm::vec2(c.fieldSize) * 0.5f);
         EXPECT_EQ(layout.gridOrigin, layout.fieldOrigin - glm::vec2(c.shift));
     }
 }

@@ -59,17 +59,16 @@ TEST_F(PuzzleTest, BonusesAreChosenAmongPictureCells) {
 // undo takes the cells out again.
 TEST_F(PuzzleTest, ProgressFollowsOpeningsAndUndo) {
     load({"##.", "..#"});
-    EXPECT_FLOAT_EQ(process.progress(), 0.0F);
-    for (gcCell cell : {gcCell{1, 0}, gcCell{2, 0}, gcCell{0, 0}})
-        open({cell});
+    EXPECT_FLOAT_EQ(process.progress(), 0.0f);
+    for (gcCell cell : {gcCell{1, 0}, gcCell{2, 0}, gcCell{0, 0}}) open({cell});
     EXPECT_EQ(cellsOf(CELLS_FILLED_AND_OPENED), (std::vector<gcCell>{{1, 0}, {0, 0}}));
-    EXPECT_FLOAT_EQ(process.progress(), 2.0F / 3.0F);
+    EXPECT_FLOAT_EQ(process.progress(), 2.0f / 3.0f);
     open({{2, 1}});
-    EXPECT_FLOAT_EQ(process.progress(), 1.0F);
+    EXPECT_FLOAT_EQ(process.progress(), 1.0f);
     EXPECT_TRUE(process.undoCommand());
-    EXPECT_FLOAT_EQ(process.progress(), 2.0F / 3.0F);
+    EXPECT_FLOAT_EQ(process.progress(), 2.0f / 3.0f);
     process.resetField();
-    EXPECT_FLOAT_EQ(process.progress(), 0.0F);
+    EXPECT_FLOAT_EQ(process.progress(), 0.0f);
     EXPECT_EQ(process.cellAt(0, 0), nullptr);
     EXPECT_EQ(process.historySize(), 0U);
 }
@@ -78,6 +77,5 @@ TEST_F(PuzzleTest, LevelStartUnblocksEveryCell) {
     load({"#.", ".#"});
     process.setBlocked(true, process.cells(CELLS_ALL));
     process.notify(gcGameEvent::LEVEL_STARTED);
-    for (const gcElement* cell : process.cells(CELLS_ALL))
-        EXPECT_FALSE(cell->blocked);
+    for (const gcElement* cell : process.cells(CELLS_ALL)) EXPECT_FALSE(cell->blocked);
 }

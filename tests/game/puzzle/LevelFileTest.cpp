@@ -14,8 +14,7 @@ std::string level(const std::string& settingsAttributes, const std::string& cell
 
 std::string cells(const std::string& types) {
     std::string xml;
-    for (char c : types)
-        xml += c == '#' ? "<e type='100'/>" : c == '.' ? "<e type='101'/>" : "<e/>";
+    for (char c : types) xml += c == '#' ? "<e type='100'/>" : c == '.' ? "<e type='101'/>" : "<e/>";
     return xml;
 }
 
@@ -82,10 +81,10 @@ TEST(LevelFile, ValuesOfThePreviousLevelNeverLeak) {
     gcLevelFile result;
     ASSERT_EQ(read(level(GOOD, cells("#..#")), result), "");
     ASSERT_EQ(result.layout.shiftBlock, glm::ivec2(-2, -2));
-    ASSERT_EQ(read(level("elSize='20 20' grid='2 2' block='5 5' shiftBlock='7' position='1.5' bonuses='0'",
-                         cells("#..#")),
-                   result),
-              "");
+    ASSERT_EQ(
+        read(level("elSize='20 20' grid='2 2' block='5 5' shiftBlock='7' position='1.5' bonuses='0'", cells("#..#")),
+             result),
+        "");
     EXPECT_EQ(result.layout.shiftBlock, glm::ivec2(0, 0));
     EXPECT_EQ(result.layout.position, glm::vec2(0, 0));
     EXPECT_EQ(result.layout.bonuses, 0U);

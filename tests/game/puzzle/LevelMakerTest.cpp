@@ -29,27 +29,22 @@ TEST(LevelMaker, RefusesBadPicturesWithAReason) {
 // The field and both clue strips stay on the 1024 x 768 screen, with the
 // largest cell size that allows it.
 TEST(LevelMaker, FitsFieldAndClueStripsOnTheScreen) {
-    const struct {
-        int width, height;
-    } cases[] = {{5, 5}, {20, 15}, {30, 25}, {40, 30}};
+    const struct { int width, height; } cases[] = {{5, 5}, {20, 15}, {30, 25}, {40, 30}};
     for (const auto& c : cases) {
         gcPicture picture(c.height, std::string(c.width, '.'));
         for (int i = 0; i < c.height; i += 2)
-            for (int j = i % 3; j < c.width; j += 2)
-                picture[i][j] = '#';  // many short runs: wide clue strips
+            for (int j = i % 3; j < c.width; j += 2) picture[i][j] = '#';  // many short runs: wide clue strips
         gcLevelMakerOptions options;
         gcFieldLayout layout;
         ASSERT_EQ(gcLevelMaker::chooseLayout(picture, options, layout), "") << c.width;
         const gcNonogram clues = gcNonogram::fromPicture(picture);
         std::size_t rowClues = 0;
         std::size_t columnClues = 0;
-        for (const auto& line : clues.rows)
-            rowClues = std::max(rowClues, line.size());
-        for (const auto& line : clues.columns)
-            columnClues = std::max(columnClues, line.size());
-        EXPECT_GE(layout.fieldOrigin.x - options.clueSpacing * (rowClues + 1.0F), 0) << c.width;
+        for (const auto& line : clues.rows) rowClues = std::max(rowClues, line.size());
+        for (const auto& line : clues.columns) columnClues = std::max(columnClues, line.size());
+        EXPECT_GE(layout.fieldOrigin.x - options.clueSpacing * (rowClues + 1.0f), 0) << c.width;
         EXPECT_LE(layout.fieldOrigin.x + layout.fieldSize.x, 1024) << c.width;
-        EXPECT_GE(layout.fieldOrigin.y - options.clueSpacing * (columnClues + 1.0F), 0) << c.width;
+        EXPECT_GE(layout.fieldOrigin.y - options.clueSpacing * (columnClues + 1.0f), 0) << c.width;
         EXPECT_LE(layout.fieldOrigin.y + layout.fieldSize.y, 768) << c.width;
         if (layout.elSize.x < gcLevelMaker::MAX_CELL_SIZE) {
             options.cellSize = layout.elSize.x + 1;
@@ -75,7 +70,8 @@ TEST(LevelMaker, WritesALevelTheReaderAccepts) {
     EXPECT_EQ(level.layout.blockSprite.textureName(), "data/share/gameplay <frame>.png");
     // The frame spans a block and the gaps on both sides; the marks one cell.
     const glm::ivec2 cell = layout.elSize;
-    EXPECT_EQ(level.layout.blockSprite.width(), static_cast<float>(cell.x * gcLevelMaker::BLOCK + 2 * gcLevelMaker::BLOCK_GAP));
+    EXPECT_EQ(level.layout.blockSprite.width(),
+              static_cast<float>(cell.x * gcLevelMaker::BLOCK + 2 * gcLevelMaker::BLOCK_GAP));
     EXPECT_EQ(level.layout.selectionNoSprite.height(), static_cast<float>(cell.y));
 }
 

@@ -30,8 +30,7 @@ const std::map<std::vector<int>, std::vector<std::uint64_t>>& arrangements(int l
     if (byLength.empty()) {
         byLength.resize(MAX_LENGTH + 1);
         for (int n = 1; n <= MAX_LENGTH; ++n)
-            for (std::uint64_t m = 0; m < (1ULL << n); ++m)
-                byLength[n][runsOf(m, n)].push_back(m);
+            for (std::uint64_t m = 0; m < (1ULL << n); ++m) byLength[n][runsOf(m, n)].push_back(m);
     }
     return byLength[length];
 }
@@ -42,14 +41,12 @@ bool bruteForce(const std::vector<int>& clues, int length, gcLineCells& cells) {
     std::uint64_t ever = 0;
     bool any = false;
     for (std::uint64_t m : arrangements(length).at(clues)) {
-        if ((m & cells.empty) != 0 || (m & cells.filled) != cells.filled)
-            continue;
+        if ((m & cells.empty) != 0 || (m & cells.filled) != cells.filled) continue;
         any = true;
         always &= m;
         ever |= m;
     }
-    if (!any)
-        return false;
+    if (!any) return false;
     const std::uint64_t all = (1ULL << length) - 1;
     cells.filled |= always & all;
     cells.empty |= ~ever & all;

@@ -6,7 +6,7 @@ class MoveTest : public PuzzleTest {
 protected:
     MoveTest() {
         load({"##.##", "....."});
-        process.setOpenDelay(0.5F);
+        process.setOpenDelay(0.5f);
     }
     bool isOpen(int col, int row) const { return process.cellAt(col, row)->opened; }
 };
@@ -16,10 +16,10 @@ protected:
 // The first cell opens on the next update, the k-th (k - 1) delays later;
 // cells already open are skipped without leaving a gap.
 TEST_F(MoveTest, CellsOpenOneAfterAnotherSkippingOpenCells) {
-    process.setOpenDelay(0.0F);
+    process.setOpenDelay(0.0f);
     ASSERT_TRUE(move({1, 0}, {1, 0}, GEElement::FILL));
     run(1);
-    process.setOpenDelay(0.5F);
+    process.setOpenDelay(0.5f);
     ASSERT_TRUE(move({0, 0}, {3, 0}, GEElement::FILL));
     recorder.records.clear();
     EXPECT_TRUE(process.cellAt(0, 0)->isPending());

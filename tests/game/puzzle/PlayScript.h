@@ -38,8 +38,7 @@ inline std::string check(const gcProcess& process) {
     for (const auto* lines : {&process.clues().rowClues(), &process.clues().columnClues()}) {
         for (const gcClueList& line : *lines) {
             for (const gcClue* clue : line) {
-                if (clue->crossed && !resolved(process, *clue))
-                    return "a crossed clue's run is not open";
+                if (clue->crossed && !resolved(process, *clue)) return "a crossed clue's run is not open";
             }
         }
     }
@@ -53,8 +52,7 @@ inline std::string check(const gcProcess& process) {
             return "\"filled_and_opened\" holds a closed, empty or repeated cell";
     }
     const float progress = process.progress();
-    if (progress < 0.0F || progress > 1.0F)
-        return "progress outside 0..1";
+    if (progress < 0.0f || progress > 1.0f) return "progress outside 0..1";
     return {};
 }
 
@@ -63,22 +61,19 @@ inline std::string checkSolved(const gcProcess& process) {
     for (const auto* lines : {&process.clues().rowClues(), &process.clues().columnClues()}) {
         for (const gcClueList& line : *lines) {
             for (const gcClue* clue : line) {
-                if (!clue->crossed)
-                    return "a clue stays uncrossed on a finished field";
+                if (!clue->crossed) return "a clue stays uncrossed on a finished field";
             }
         }
     }
-    return process.progress() == 1.0F ? std::string() : "progress is not 1 on a finished field";
+    return process.progress() == 1.0f ? std::string() : "progress is not 1 on a finished field";
 }
 
 inline void settle(gcProcess& process) {
-    for (int i = 0; i < 400; ++i)
-        process.update(0.05F);
+    for (int i = 0; i < 400; ++i) process.update(0.05f);
 }
 
 inline std::string play(const std::uint8_t* data, std::size_t size) {
-    if (size < 2)
-        return {};
+    if (size < 2) return {};
     const int width = 1 + data[0] % 12, height = 1 + data[1] % 12;
     const std::size_t cellBytes = static_cast<std::size_t>(width * height + 7) / 8;
     gcLevelFile level;
@@ -96,7 +91,7 @@ inline std::string play(const std::uint8_t* data, std::size_t size) {
     }
     gcProcess process;
     process.setRandomSeed(1);
-    process.setOpenDelay(0.05F);
+    process.setOpenDelay(0.05f);
     process.loadCells(level);
     process.chooseBonuses();
     for (std::size_t at = 2 + cellBytes; at + 4 <= size; at += 4) {
@@ -109,12 +104,17 @@ inline std::string play(const std::uint8_t* data, std::size_t size) {
                 process.extendSelectionTo(tool, a[3] % width, a[3] / 16 % height, false);
                 process.applySelection(tool, false);
                 break;
-            case 1: process.undoCommand(); break;
-            case 2: process.update(0.02F * static_cast<float>(a[1] % 8)); break;
-            default: process.openByHint(col, row); break;
+            case 1:
+                process.undoCommand();
+                break;
+            case 2:
+                process.update(0.02f * static_cast<float>(a[1] % 8));
+                break;
+            default:
+                process.openByHint(col, row);
+                break;
         }
-        if (std::string broken = check(process); !broken.empty())
-            return broken;
+        if (std::string broken = check(process); !broken.empty()) return broken;
     }
     settle(process);
     for (gcElement* cell : process.cells(CELLS_ALL)) {
@@ -122,8 +122,7 @@ inline std::string play(const std::uint8_t* data, std::size_t size) {
         process.applySelection(cell->type, true);
     }
     settle(process);
-    if (std::string broken = check(process); !broken.empty())
-        return broken;
+    if (std::string broken = check(process); !broken.empty()) return broken;
     return checkSolved(process);
 }
 

@@ -12,8 +12,7 @@ TEST(PlayScript, RandomPlaysKeepTheFieldConsistent) {
     std::mt19937 random(20261214);
     for (int play = 0; play < 3000; ++play) {
         std::vector<std::uint8_t> bytes(2 + 18 + 4 * (random() % 40));
-        for (std::uint8_t& b : bytes)
-            b = static_cast<std::uint8_t>(random());
+        for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
         ASSERT_EQ(gcPlayScript::play(bytes.data(), bytes.size()), "") << "play " << play;
     }
 }

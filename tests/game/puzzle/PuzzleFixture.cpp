@@ -2,8 +2,10 @@
 
 gcEventRecorder::gcEventRecorder() {
     using namespace gcGameEvent;
-    registerHandler(CELL_OPENED_RIGHT, KAD::Closure<void(gcElement*)>(this, &gcEventRecorder::onCell<CELL_OPENED_RIGHT>));
-    registerHandler(CELL_OPENED_WRONG, KAD::Closure<void(gcElement*)>(this, &gcEventRecorder::onCell<CELL_OPENED_WRONG>));
+    registerHandler(CELL_OPENED_RIGHT,
+                    KAD::Closure<void(gcElement*)>(this, &gcEventRecorder::onCell<CELL_OPENED_RIGHT>));
+    registerHandler(CELL_OPENED_WRONG,
+                    KAD::Closure<void(gcElement*)>(this, &gcEventRecorder::onCell<CELL_OPENED_WRONG>));
     registerHandler(MOVE_FINISHED_RIGHT,
                     KAD::Closure<void(gcCellList)>(this, &gcEventRecorder::onCells<MOVE_FINISHED_RIGHT>));
     registerHandler(MOVE_FINISHED_WRONG,
@@ -23,8 +25,7 @@ gcEventRecorder::gcEventRecorder() {
 
 std::vector<int> gcEventRecorder::numbers() const {
     std::vector<int> result;
-    for (const gcEventRecord& r : records)
-        result.push_back(r.event);
+    for (const gcEventRecord& r : records) result.push_back(r.event);
     return result;
 }
 
@@ -38,14 +39,12 @@ void PuzzleTest::load(const gcPicture& picture, unsigned bonuses) {
     level.layout.bonuses = bonuses;
     level.layout.computeGeometry();
     for (const std::string& row : picture)
-        for (char c : row)
-            level.cellTypes.push_back(c == '#' ? GEElement::FILL : GEElement::CROSS);
+        for (char c : row) level.cellTypes.push_back(c == '#' ? GEElement::FILL : GEElement::CROSS);
     process.loadCells(level);
 }
 
 void PuzzleTest::run(int frames, float seconds) {
-    for (int i = 0; i < frames; ++i)
-        process.update(seconds);
+    for (int i = 0; i < frames; ++i) process.update(seconds);
 }
 
 bool PuzzleTest::move(gcCell from, gcCell to, GEElement::Type tool) {
@@ -64,7 +63,6 @@ void PuzzleTest::open(const std::vector<gcCell>& cells) {
 
 std::vector<gcCell> PuzzleTest::cellsOf(gcCellSet set) const {
     std::vector<gcCell> result;
-    for (const gcElement* c : process.cells(set))
-        result.emplace_back(c->col, c->row);
+    for (const gcElement* c : process.cells(set)) result.emplace_back(c->col, c->row);
     return result;
 }

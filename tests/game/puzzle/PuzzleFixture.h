@@ -37,8 +37,7 @@ private:
     template <int E>
     void onCells(gcCellList list) {
         gcEventRecord record{E, {}};
-        for (const gcElement* c : list)
-            record.cells.emplace_back(c->col, c->row);
+        for (const gcElement* c : list) record.cells.emplace_back(c->col, c->row);
         records.push_back(record);
     }
     template <int E>
@@ -52,7 +51,7 @@ protected:
     PuzzleTest() { process.events().add(&recorder); }
     // 20-pixel cells in blocks of 5 with a 2-pixel gap, centred at (512, 384).
     void load(const gcPicture& picture, unsigned bonuses = 0);
-    void run(int frames, float seconds = 0.25F);
+    void run(int frames, float seconds = 0.25f);
     // Selects from one cell to another and applies with `tool`.
     bool move(gcCell from, gcCell to, GEElement::Type tool);
     // Opens each cell with its matching tool and lets the openings finish.

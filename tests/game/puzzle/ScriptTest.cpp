@@ -49,7 +49,7 @@ TEST_F(ScriptTest, SelectionMoveOnlySelectsAndUsesTheCrossToolWhenAsked) {
 // Start and end on the same cell: a one-cell move that ends after its duration.
 TEST_F(ScriptTest, OneCellMoveEndsAfterItsDuration) {
     bool finished = false;
-    auto move = std::make_unique<gcScriptedMove>(process, gcScriptedMove::Path{{2, 0}, {2, 0}, 1.0F, 0.0F},
+    auto move = std::make_unique<gcScriptedMove>(process, gcScriptedMove::Path{{2, 0}, {2, 0}, 1.0f, 0.0f},
                                                  GEElement::FILL, true);
     move->setOnFinished([&] { finished = true; });
     process.startScriptedMove(std::move(move));
@@ -86,9 +86,9 @@ TEST_F(ScriptTest, BonusUndoAndBlockCommands) {
 
 // Unknown cells, empty lists, out-of-grid coordinates and unknown commands do nothing.
 TEST_F(ScriptTest, CommandsOnCellsThatDoNotExistDoNothing) {
-    for (const char* message : {"fill::9 9::9 9::1::0", "selection::0 0::0 7::1::0", "make_bonus::-1 0",
-                                "block::::true", "block::50 50::true::pulse", "fill", "dance::1 1", "",
-                                "make_bonus", "undo"}) {
+    for (const char* message :
+         {"fill::9 9::9 9::1::0", "selection::0 0::0 7::1::0", "make_bonus::-1 0", "block::::true",
+          "block::50 50::true::pulse", "fill", "dance::1 1", "", "make_bonus", "undo"}) {
         send(message);
         run(20);
     }

@@ -133,9 +133,8 @@ TEST(ToolMapping, ButtonsAndDragFollowFillModeAndTheLongerHeldButton) {
         std::uint8_t left, right;
         GEElement::Type tool;
     } drags[] = {
-        {0, 0, GEElement::FILL},   {5, 0, GEElement::FILL},  {0, 5, GEElement::CROSS}, {255, 0, GEElement::CROSS},
-        {9, 5, GEElement::FILL},   {5, 9, GEElement::CROSS}, {5, 5, GEElement::CROSS}, {0, 255, GEElement::FILL},
+        {0, 0, GEElement::FILL}, {5, 0, GEElement::FILL},  {0, 5, GEElement::CROSS}, {255, 0, GEElement::CROSS},
+        {9, 5, GEElement::FILL}, {5, 9, GEElement::CROSS}, {5, 5, GEElement::CROSS}, {0, 255, GEElement::FILL},
     };
-    for (const auto& d : drags)
-        EXPECT_EQ(forDrag(d.left, d.right, true), d.tool) << int(d.left) << " " << int(d.right);
+    for (const auto& d : drags) EXPECT_EQ(forDrag(d.left, d.right, true), d.tool) << int(d.left) << " " << int(d.right);
 }

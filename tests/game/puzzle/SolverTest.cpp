@@ -21,8 +21,7 @@ gcPicture solutionPicture(const gcSolution& solution, int width) {
     gcPicture picture;
     for (std::uint64_t row : solution) {
         std::string line;
-        for (int c = 0; c < width; ++c)
-            line += ((row >> c) & 1U) ? '#' : '.';
+        for (int c = 0; c < width; ++c) line += ((row >> c) & 1U) ? '#' : '.';
         picture.push_back(line);
     }
     return picture;
@@ -42,9 +41,11 @@ TEST(Solver, JudgesSmallPuzzles) {
     const SolverCase cases[] = {
         {"plus", {".#.", "###", ".#."}, gcVerdict::UNIQUE_LINE_SOLVABLE},
         {"one cell", {"#"}, gcVerdict::UNIQUE_LINE_SOLVABLE},
-        {"needs search A", {"#.#.#.", "#.#..#", ".###.#", "##..##", "##..##", "...#.."},
+        {"needs search A",
+         {"#.#.#.", "#.#..#", ".###.#", "##..##", "##..##", "...#.."},
          gcVerdict::UNIQUE_NEEDS_SEARCH},
-        {"needs search B", {"..##.#", ".#...#", ".##.#.", "#.###.", ".#.#..", "##..#."},
+        {"needs search B",
+         {"..##.#", ".#...#", ".##.#.", "#.###.", ".#.#..", "##..#."},
          gcVerdict::UNIQUE_NEEDS_SEARCH},
         {"diagonal", {"#.", ".#"}, gcVerdict::MULTIPLE},
         {"two swappable squares", {"#..#", ".#..", "#...", "..##"}, gcVerdict::MULTIPLE},
@@ -87,11 +88,9 @@ TEST(Solver, SolvesTheBenchmarkPuzzlesToTheirPublishedPictures) {
     for (const char* name : {"a20_cat_line", "b34_knot_line", "c25_owl_search", "c25_forever_search"}) {
         std::ifstream in(std::string(KAD_SOURCE_DIR) + "/bench/puzzles/" + name + ".txt");
         std::string line;
-        while (std::getline(in, line) && line != "solution") {
-        }
+        while (std::getline(in, line) && line != "solution") {}
         gcPicture expected;
-        while (std::getline(in, line) && !line.empty())
-            expected.push_back(line);
+        while (std::getline(in, line) && !line.empty()) expected.push_back(line);
         gcNonogram puzzle = loadBenchPuzzle(std::string(name) + ".non");
         gcSolveResult result = gcSolver(puzzle).solve();
         ASSERT_EQ(result.solutions.size(), 1U) << name;

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -18,11 +18,9 @@ struct ToolRun {
 ToolRun run(const std::string& command) {
     ToolRun result;
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr)
-        return result;
+    if (pipe == nullptr) return result;
     char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr)
-        result.output += buffer;
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
     int raw = pclose(pipe);
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return result;
@@ -35,8 +33,7 @@ std::string expectLine(const std::string& path) {
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("expect ", 0) == 0)
-            return line.substr(7);
+        if (line.rfind("expect ", 0) == 0) return line.substr(7);
     }
     return {};
 }
@@ -68,7 +65,7 @@ TEST(Tools, CheckFailsWhenAnyFileIsNotUnique) {
     auto multiple = scratch("diag.non", "width 2\nheight 2\nrows\n1\n1\ncolumns\n1\n1\n");
     auto broken = scratch("broken.xml", "<level><settings/></level>");
     ToolRun check = run(tool("nonogram-check") + " " + unique.string() + " " + multiple.string() + " " +
-                    broken.string() + " /nonexistent.non");
+                        broken.string() + " /nonexistent.non");
     EXPECT_EQ(check.status, 1);
     EXPECT_NE(check.output.find("plus.non: 3x3, 6 clues, unique, line-solvable\n"), std::string::npos);
     EXPECT_NE(check.output.find("diag.non: 2x2, 4 clues, multiple solutions: cells (col 0, row 0) and "

@@ -16,10 +16,14 @@ namespace {
 using namespace KAD;
 
 // 4-frame strips of 64-pixel frames; the sizes tell the textures apart.
-const std::map<std::string, std::pair<int, int>> TEXTURES = {
-    {"square", {256, 64}}, {"cross", {256, 32}}, {"sweep", {128, 64}},
-    {"yes", {16, 16}},     {"no", {16, 8}},      {"mark", {64, 16}},
-    {"data/share/font body.png", {512, 512}}, {"data/share/font title.png", {512, 1024}}};
+const std::map<std::string, std::pair<int, int>> TEXTURES = {{"square", {256, 64}},
+                                                             {"cross", {256, 32}},
+                                                             {"sweep", {128, 64}},
+                                                             {"yes", {16, 16}},
+                                                             {"no", {16, 8}},
+                                                             {"mark", {64, 16}},
+                                                             {"data/share/font body.png", {512, 512}},
+                                                             {"data/share/font title.png", {512, 1024}}};
 
 const char* const EFFECTS = R"(<effects>
   <animations>
@@ -40,12 +44,12 @@ const char* const NUMBERS = R"(<numbers>
 
 std::string levelXml(const gcPicture& picture) {
     std::string xml = R"(<level><settings elSize="20 20" grid=")" + std::to_string(picture[0].size()) + " " +
-                      std::to_string(picture.size()) + R"(" block="5 5" shiftBlock="-2 -2" position="512 384" bonuses="0">
+                      std::to_string(picture.size()) +
+                      R"(" block="5 5" shiftBlock="-2 -2" position="512 384" bonuses="0">
       <block TEXTURE="sweep"/><selection_yes TEXTURE="yes"><SIZE>20 20</SIZE></selection_yes>
       <selection_no TEXTURE="no"><SIZE>20 20</SIZE></selection_no></settings><gElements>)";
     for (const std::string& row : picture) {
-        for (char c : row)
-            xml += c == '#' ? "<e type='100'/>" : c == '.' ? "<e type='101'/>" : "<e/>";
+        for (char c : row) xml += c == '#' ? "<e type='100'/>" : c == '.' ? "<e type='101'/>" : "<e/>";
     }
     return xml + "</gElements></level>";
 }
@@ -57,8 +61,7 @@ struct DrawingServices {
         setGraphicsDevice(&device);
         setTextureSource(&textures);
         setResourceCache(&cache);
-        for (const auto& [name, size] : TEXTURES)
-            textures.define(name, size.first, size.second);
+        for (const auto& [name, size] : TEXTURES) textures.define(name, size.first, size.second);
         cache.mount("data/share/font");
         fonts.load("data/share/font fonts.xml");
     }
@@ -67,7 +70,7 @@ struct DrawingServices {
         setResourceCache(nullptr);
         setTextureSource(nullptr);
         setGraphicsDevice(nullptr);
-        gFrameDelta = 0.0F;
+        gFrameDelta = 0.0f;
     }
     KCRecordingDevice device;
     test::SizedTextures textures{device};
@@ -111,8 +114,8 @@ protected:
                     uvLow = glm::min(uvLow, glm::vec2(b.vertices[k].u, b.vertices[k].v));
                     uvHigh = glm::max(uvHigh, glm::vec2(b.vertices[k].u, b.vertices[k].v));
                 }
-                quads.push_back({nameOf(b.texture), (low + high) * 0.5F, high - low, b.vertices[i].diffuse,
-                                 uvHigh - uvLow});
+                quads.push_back(
+                    {nameOf(b.texture), (low + high) * 0.5f, high - low, b.vertices[i].diffuse, uvHigh - uvLow});
             }
         }
         return quads;
@@ -120,15 +123,13 @@ protected:
     std::vector<std::string> textureSequence() {
         std::vector<std::string> names;
         for (const Quad& q : drawn()) {
-            if (names.empty() || names.back() != q.texture)
-                names.push_back(q.texture);
+            if (names.empty() || names.back() != q.texture) names.push_back(q.texture);
         }
         return names;
     }
     std::string nameOf(const KS_TEXTURE* texture) const {
         for (const auto& [name, size] : TEXTURES) {
-            if (texture != nullptr && texture->width == size.first && texture->height == size.second)
-                return name;
+            if (texture != nullptr && texture->width == size.first && texture->height == size.second) return name;
         }
         return "?";
     }
@@ -164,7 +165,7 @@ TEST_F(VisualsTest, OpenCellsShowTheirContentAtTheCell) {
     EXPECT_EQ(quads[0].centre, glm::vec2(process.cellAt(0, 0)->center()));
     EXPECT_EQ(quads[1].centre, glm::vec2(process.cellAt(2, 1)->center()));
     EXPECT_EQ(quads[0].size, glm::vec2(20, 20));
-    EXPECT_EQ(quads[0].texels, glm::vec2(0.25F, 1.0F)) << "one frame of the strip";
+    EXPECT_EQ(quads[0].texels, glm::vec2(0.25f, 1.0f)) << "one frame of the strip";
     const std::vector<Quad> crosses = withTexture(drawn(), "cross");
     ASSERT_EQ(crosses.size(), 2U);
     EXPECT_EQ(crosses[1].centre, glm::vec2(process.cellAt(0, 1)->center()));
@@ -184,7 +185,7 @@ TEST_F(VisualsTest, ContentsPlayOnceWhenOpened) {
     open({{0, 0}});
     const gcElement& cell = *process.cellAt(0, 0);
     EXPECT_TRUE(cell.squareAnimation.playing);
-    frames(20, 0.11F);
+    frames(20, 0.11f);
     EXPECT_FALSE(cell.squareAnimation.playing);
     EXPECT_EQ(withTexture(drawn(), "square").size(), 1U);
 }
@@ -196,7 +197,7 @@ TEST_F(VisualsTest, AnEffectShowsWhileItPlays) {
     const std::vector<Quad> shown = withTexture(drawn(), "sweep");
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_EQ(shown[0].centre, glm::vec2(cell.center()));
-    frames(10, 0.11F);
+    frames(10, 0.11f);
     EXPECT_TRUE(withTexture(drawn(), "sweep").empty());
 }
 
@@ -221,7 +222,7 @@ TEST_F(VisualsTest, SelectionMarksFollowTheToolAndCountFromTwoCells) {
     for (int i = 0; i < 3; ++i) {
         const Quad& digit = glyphs[static_cast<std::size_t>(i)];
         EXPECT_EQ(digit.color, 0xFF0A141EU);
-        EXPECT_NEAR(digit.centre.x, process.cellAt(1 + i, 0)->center().x, 2.0F) << i;
+        EXPECT_NEAR(digit.centre.x, process.cellAt(1 + i, 0)->center().x, 2.0f) << i;
     }
 }
 
@@ -238,8 +239,8 @@ TEST_F(VisualsTest, ClueNumbersAndCrossMarks) {
     std::vector<Quad> glyphs = withTexture(drawn(), "data/share/font body.png");
     ASSERT_EQ(glyphs.size(), 2U + 1U + 5U);  // rows 1 1 and 0; columns 1 0 1 0 0
     const glm::ivec2 first = rows.positions()[0][0];
-    EXPECT_NEAR(glyphs[0].centre.x, first.x, 2.0F);
-    EXPECT_NEAR(glyphs[0].centre.y, first.y, font.lineHeight() / 2.0F);
+    EXPECT_NEAR(glyphs[0].centre.x, first.x, 2.0f);
+    EXPECT_NEAR(glyphs[0].centre.y, first.y, font.lineHeight() / 2.0f);
     EXPECT_EQ(glyphs[0].color, 0xFF112233U);
     EXPECT_EQ(font.alignment, HS_UL);
     EXPECT_EQ(font.quad().vertices[0].diffuse, 0xFFABCDEFU);
@@ -257,7 +258,7 @@ TEST_F(VisualsTest, ClueNumbersAndCrossMarks) {
 
     const gcClue& clue = *process.clues().rowClues()[0][0];
     EXPECT_TRUE(clue.crossMark.playing);
-    frames(20, 0.11F);
+    frames(20, 0.11f);
     EXPECT_FALSE(clue.crossMark.playing) << "a looping template still plays once";
     ASSERT_TRUE(process.undoCommand());
     EXPECT_TRUE(withTexture(drawn(), "mark").empty());
@@ -297,7 +298,7 @@ TEST(EffectResources, NamedAnimationsSettingsAndTheirGaps) {
         if (c.error.empty()) {
             EXPECT_NE(effects.animation("hint"), nullptr);
             EXPECT_NE(effects.animation("money"), nullptr);
-            EXPECT_FLOAT_EQ(effects.settings.value("open_delay").asFloat, 0.1F);
+            EXPECT_FLOAT_EQ(effects.settings.value("open_delay").asFloat, 0.1f);
         }
     }
 }

@@ -4,8 +4,8 @@
 #include "engine/platform/KCRecordingDevice.h"
 
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 #include <stb_image.h>
+#include <pugixml.hpp>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -45,8 +45,12 @@ protected:
     }
     ~FontgenTest() override { fs::remove_all(dir); }
     std::vector<std::string> args(const std::string& ttf, const std::string& charset = "latin1,cyrillic") const {
-        return {"--ttf", ttf, "--size", "32", "--charset", charset, "--padding", "2", "--xml",
-                (dir / "f.xml").string(), "--png", (dir / "f.png").string()};
+        return {"--ttf",     ttf,
+                "--size",    "32",
+                "--charset", charset,
+                "--padding", "2",
+                "--xml",     (dir / "f.xml").string(),
+                "--png",     (dir / "f.png").string()};
     }
     fs::path dir;
 };
@@ -66,7 +70,8 @@ TEST_F(FontgenTest, MakesAFontThatLoadsCoversItsCharacterSetsAndKernsAV) {
     setGraphicsDevice(&device);
     KC_FONT_MESH mesh;
     ASSERT_TRUE(mesh.load(font, device.createBlankTexture(w, h), 64));
-    for (char16_t c : {u'A', u'?', u'\u00E9', u'\u0416', u'\u044F', u'\u0451'}) EXPECT_NE(mesh.glyph(c), nullptr) << int(c);
+    for (char16_t c : {u'A', u'?', u'\u00E9', u'\u0416', u'\u044F', u'\u0451'})
+        EXPECT_NE(mesh.glyph(c), nullptr) << int(c);
 
     mesh.alignment = HS_UL;
     mesh.drawText(0, 0, u"AV");
