@@ -5,9 +5,14 @@
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Cache entries keyed by paths relative to the clone, so any clone reuses them.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 bash scripts/setup.sh
 jobs=$(nproc)
 fuzz_seconds=${KAD_FUZZ_SECONDS:-5}
+
+echo "== house style (clang-format)"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 echo "== test build (ASan + UBSan)"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKAD_SANITIZE=ON -DKAD_WERROR=ON -DKAD_BENCH=OFF >/dev/null
