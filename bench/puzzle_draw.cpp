@@ -13,6 +13,8 @@
 
 #include <string>
 
+using namespace nonograms;
+
 namespace {
 
 using namespace KAD;

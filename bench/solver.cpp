@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+using namespace nonograms;
+
 namespace {
 
 gcNonogram load(const std::string& name) {

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string_view>
 
+using namespace nonograms;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     pugi::xml_document document;

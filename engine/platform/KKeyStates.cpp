@@ -18,11 +18,11 @@ void ageKeyStates(KS_INPUT& input) {
     std::fill(std::begin(input.typedText), std::end(input.typedText), u'\0');
     for (int code = 0; code < 256; ++code) {
         std::uint8_t& state = input.keys[code];
-        if (state == 255) {
-            state = 0;
-        } else if (state != 0 && code != VK_SHIFT_MARK) {
+        if (state == KEY_RELEASED) {
+            state = KEY_UP;
+        } else if (state != KEY_UP && code != VK_SHIFT_MARK) {
             ++state;
-            if (state > 125) state = 2;
+            if (state > KEY_HELD_MAX) state = KEY_PRESSED + 1;
         }
     }
 }
@@ -31,7 +31,7 @@ void pressKey(KS_INPUT& input, int code) {
     if (!validCode(code)) return;
     input.lastKey = code;
     if (code == VK_SHIFT) {
-        input.keys[VK_SHIFT] = input.keys[VK_SHIFT_MARK] = 1;
+        input.keys[VK_SHIFT] = input.keys[VK_SHIFT_MARK] = KEY_PRESSED;
         return;
     }
     std::uint8_t& state = input.keys[code];
@@ -41,8 +41,8 @@ void pressKey(KS_INPUT& input, int code) {
 
 void releaseKey(KS_INPUT& input, int code) {
     if (!validCode(code)) return;
-    if (code == VK_SHIFT) input.keys[VK_SHIFT_MARK] = 255;
-    input.keys[code] = 255;
+    if (code == VK_SHIFT) input.keys[VK_SHIFT_MARK] = KEY_RELEASED;
+    input.keys[code] = KEY_RELEASED;
 }
 
 bool keyTypesText(int code) {

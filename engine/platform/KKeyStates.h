@@ -4,13 +4,25 @@
 // marks a held Shift. Mouse buttons are keys 1 (left), 2 (right), 4 (middle).
 
 #include "engine/platform/KS_INPUT.h"
+#include "engine/platform/KVirtualKeyCodes.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace KAD {
 
-inline constexpr int VK_SHIFT = 16;
-inline constexpr int VK_SHIFT_MARK = 20;
+// Caps Lock's code, which the engine never ages, doubles as the mark of a held Shift.
+inline constexpr int VK_SHIFT_MARK = VK_CAPITAL;
+
+inline constexpr std::uint8_t KEY_UP = 0;
+inline constexpr std::uint8_t KEY_PRESSED = 1;
+inline constexpr std::uint8_t KEY_HELD_MAX = 125;
+inline constexpr std::uint8_t KEY_RELEASED = 255;
+
+// Reading one key byte: down covers the step it was pressed and every held step.
+constexpr bool keyDown(std::uint8_t state) { return state != KEY_UP && state != KEY_RELEASED; }
+constexpr bool keyPressed(std::uint8_t state) { return state == KEY_PRESSED; }
+constexpr bool keyReleased(std::uint8_t state) { return state == KEY_RELEASED; }
 
 // Once per update step, before the events: clears lastKey and the typed
 // text; 255 becomes 0, other non-zero states count up, wrapping above 125 to 2.

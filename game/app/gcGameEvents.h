@@ -4,6 +4,8 @@
 // notified at once; events with arguments are notified at once by their
 // subject. The comment on each names its arguments.
 
+namespace nonograms {
+
 namespace gcGameEvent {
 enum : int {
     SOUND_VOLUME_CHANGED = 0,
@@ -37,3 +39,5 @@ enum : int {
     STATISTIC_CHANGED = 28,  // statistic name, new value
 };
 }  // namespace gcGameEvent
+
+}  // namespace nonograms

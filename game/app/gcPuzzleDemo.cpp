@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace nonograms {
+
 namespace {
 
 using namespace KAD;
@@ -206,3 +208,5 @@ void gcPuzzleDemo::mouseMove() {
     process_.extendSelection(gcToolMapping::forDrag(input->keys[gcToolMapping::LEFT_BUTTON],
                                                     input->keys[gcToolMapping::RIGHT_BUTTON], true));
 }
+
+}  // namespace nonograms

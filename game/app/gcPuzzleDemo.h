@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace nonograms {
+
 class gcPuzzleDemo : public gcScene {
 public:
     // Opens `level` (a level reference) first, or the first demo level when empty.
@@ -45,3 +47,5 @@ private:
     std::string problem_;  // why nothing can be played, shown instead
     bool solved_ = false;
 };
+
+}  // namespace nonograms

@@ -3,6 +3,8 @@
 // buttons and pointer moves of the window (codes are Windows virtual keys:
 // 1 the left button, 2 the right). The pointer position is in the input state.
 
+namespace nonograms {
+
 class gcScene {
 public:
     virtual ~gcScene() = default;
@@ -12,3 +14,5 @@ public:
     virtual void keyUp(int /*code*/) {}
     virtual void mouseMove() {}
 };
+
+}  // namespace nonograms

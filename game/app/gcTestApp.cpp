@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace nonograms {
+
 namespace {
 
 using namespace KAD;
@@ -96,3 +98,5 @@ std::int32_t gcTestAppMain(std::intptr_t) {
     engineRunLoop();
     return KR_NORMAL_END;
 }
+
+}  // namespace nonograms

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+namespace nonograms {
+
 // CB_MAIN: initialises the engine, runs the loop and returns the program's
 // result (KR_NORMAL_END, or KR_START_FAILED when initialisation failed).
 std::int32_t gcTestAppMain(std::intptr_t);
+
+}  // namespace nonograms

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace nonograms {
+
 namespace {
 
 using namespace KAD;
@@ -100,3 +102,5 @@ void gcTestScene::drawPointRing() {
     }
     device_.drawPoints(POINTS, nullptr, ring);
 }
+
+}  // namespace nonograms

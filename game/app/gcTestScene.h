@@ -10,6 +10,8 @@
 #include "game/app/gcScene.h"
 #include "game/app/gcTestSceneObjects.h"
 
+namespace nonograms {
+
 class gcTestScene : public gcScene {
 public:
     explicit gcTestScene(KAD::KIGraphicsDevice& device);
@@ -34,3 +36,5 @@ private:
     gcTestSceneObjects objects_;
     float angle_ = 0;  // radians
 };
+
+}  // namespace nonograms

@@ -9,6 +9,8 @@
 #include "engine/resources/KUtf.h"
 #include "engine/resources/KXmlValue.h"
 
+namespace nonograms {
+
 namespace {
 
 using namespace KAD;
@@ -110,3 +112,5 @@ void gcTestSceneObjects::draw() {
     }
     label_.drawText(label_.transform.position.x, label_.transform.position.y, labelText_);
 }
+
+}  // namespace nonograms

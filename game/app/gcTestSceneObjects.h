@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace nonograms {
+
 class gcTestSceneObjects {
 public:
     gcTestSceneObjects();
@@ -44,3 +46,5 @@ private:
     std::u16string labelText_;
     KAD::KS_TEXTURE* labelPage_ = nullptr;
 };
+
+}  // namespace nonograms

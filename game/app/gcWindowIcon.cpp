@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 
+namespace nonograms {
+
 bool gcSetWindowIcon() {
     using namespace KAD;
     KCSystemWindow* window = systemWindow();
@@ -22,3 +24,5 @@ bool gcSetWindowIcon() {
     std::string error;
     return KCImageDecoder::decode(file.bytes.get(), size, image, error) && window->setIcon(image);
 }
+
+}  // namespace nonograms

@@ -6,6 +6,8 @@
 #include "engine/frame/KExitStatus.h"
 #include "game/app/gcTestApp.h"
 
+using namespace nonograms;
+
 int main(int argc, char** argv) {
     KAD::setCallback(KAD::CB_MAIN, &gcTestAppMain);
     return KAD::exitStatus(KAD::programEntry(argc, argv));

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+namespace nonograms {
+
 namespace {
 
 // The largest clue number accepted; the solver handles lines of at most 64 cells anyway.
@@ -97,3 +99,5 @@ gcClueFile gcClueFile::parse(std::string_view text) {
     file.error = Reader(text).read(file.puzzle);
     return file;
 }
+
+}  // namespace nonograms

@@ -11,9 +11,13 @@
 #include <string>
 #include <string_view>
 
+namespace nonograms {
+
 struct gcClueFile {
     gcNonogram puzzle;
     std::string error;  // empty when the text was read and the clues are valid
 
     static gcClueFile parse(std::string_view text);
 };
+
+}  // namespace nonograms

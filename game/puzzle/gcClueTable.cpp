@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace nonograms {
+
 // One row or column seen as a line of cells, with positions along it.
 class gcClueTable::Line {
 public:
@@ -173,3 +175,5 @@ void gcClueTable::uncrossOnUndo(const gcCellList& cells) {
         }
     }
 }
+
+}  // namespace nonograms

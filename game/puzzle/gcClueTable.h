@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace nonograms {
+
 struct gcClue {
     gcClue(glm::ivec2 first, glm::ivec2 last, int length) : start(first), end(last), value(length) {}
 
@@ -57,3 +59,5 @@ private:
     int cols_ = 0;
     int rows_ = 0;
 };
+
+}  // namespace nonograms

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace nonograms {
+
 namespace {
 
 std::uint32_t hexColor(const pugi::xml_attribute& attribute) {
@@ -112,3 +114,5 @@ void gcClueView::drawCrossMarks() const {
         if (clue.crossed) clue.crossMark.draw();
     });
 }
+
+}  // namespace nonograms

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace nonograms {
+
 class gcClueView {
 public:
     enum Orientation : int { COLUMNS = 0, ROWS = 1 };
@@ -69,3 +71,5 @@ private:
     int lineBlock_ = 0;
     std::vector<std::vector<glm::ivec2>> positions_;
 };
+
+}  // namespace nonograms

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace nonograms {
+
 gcCommand_Open::gcCommand_Open(KAD::KCListenerList& events, gcCellList cells, GEElement::Type tool, float delay)
     : KICommandBase("open"), events_(events), cells_(std::move(cells)), tool_(tool), delay_(delay) {}
 
@@ -46,3 +48,5 @@ void gcCommand_Open::revert() {
     for (gcElement* cell : cells_) cell->opened = false;
     events_.notifyAll(gcGameEvent::MOVE_UNDONE, cells_);
 }
+
+}  // namespace nonograms

@@ -7,6 +7,8 @@
 #include "engine/core/KICommandBase.h"
 #include "game/puzzle/gcElement.h"
 
+namespace nonograms {
+
 class gcCommand_Open : public KAD::KICommandBase {
 public:
     gcCommand_Open(KAD::KCListenerList& events, gcCellList cells, GEElement::Type tool, float delay);
@@ -29,3 +31,5 @@ private:
     bool allCorrect_ = true;
     int openedCount_ = 0;
 };
+
+}  // namespace nonograms

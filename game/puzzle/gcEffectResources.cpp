@@ -2,6 +2,8 @@
 
 #include "engine/resources/KXmlValue.h"
 
+namespace nonograms {
+
 std::string gcEffectResources::load(const pugi::xml_node& effects, const KAD::KCFontRegistry& fonts) {
     *this = gcEffectResources{};
     for (const pugi::xml_node& child : effects.child("animations").children()) {
@@ -25,3 +27,5 @@ const KAD::G_ANIMATION* gcEffectResources::animation(const std::string& name) co
     const auto it = animations.find(name);
     return it != animations.end() ? &it->second : nullptr;
 }
+
+}  // namespace nonograms

@@ -12,6 +12,8 @@
 #include <map>
 #include <string>
 
+namespace nonograms {
+
 struct gcEffectResources {
     std::map<std::string, KAD::G_ANIMATION> animations;
     KAD::KCPropertyMap settings;
@@ -24,3 +26,5 @@ struct gcEffectResources {
     // Null when no animation has the name.
     const KAD::G_ANIMATION* animation(const std::string& name) const;
 };
+
+}  // namespace nonograms

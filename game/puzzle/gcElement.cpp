@@ -1,5 +1,7 @@
 #include "game/puzzle/gcElement.h"
 
+namespace nonograms {
+
 void gcElement::update(float frameDelta) {
     if (isPending()) {
         waitLeft_ -= frameDelta;
@@ -62,3 +64,5 @@ void gcElement::drawSelection(GEElement::Type tool) const {
     else if (tool == GEElement::CROSS)
         selectNo.draw();
 }
+
+}  // namespace nonograms

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace nonograms {
+
 // The shared pictures a cell copies when the level's visuals are prepared.
 struct gcCellLooks {
     const KAD::G_SPRITE* selectYes = nullptr;
@@ -73,3 +75,5 @@ private:
 };
 
 using gcCellList = std::vector<gcElement*>;
+
+}  // namespace nonograms

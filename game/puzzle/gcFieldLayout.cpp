@@ -1,5 +1,7 @@
 #include "game/puzzle/gcFieldLayout.h"
 
+namespace nonograms {
+
 namespace {
 
 int blocksAlong(int cells, int perBlock) { return cells / perBlock + (cells % perBlock != 0 ? 1 : 0); }
@@ -14,3 +16,5 @@ void gcFieldLayout::computeGeometry() {
     fieldOrigin = position - glm::vec2(fieldSize) * 0.5f;
     gridOrigin = fieldOrigin - glm::vec2(shiftBlock);
 }
+
+}  // namespace nonograms

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace nonograms {
+
 struct gcFieldLayout {
     glm::ivec2 elSize{0};      // one cell, pixels
     glm::ivec2 shiftBlock{0};  // per block boundary, pixels
@@ -29,3 +31,5 @@ struct gcFieldLayout {
     // Block count, field size and both origins from the values read.
     void computeGeometry();
 };
+
+}  // namespace nonograms

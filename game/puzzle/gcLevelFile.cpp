@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace nonograms {
+
 namespace {
 
 std::string missing(const char* what, const char* name) {
@@ -105,3 +107,5 @@ gcPicture gcLevelFile::picture() const {
     }
     return rows;
 }
+
+}  // namespace nonograms

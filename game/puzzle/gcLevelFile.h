@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace nonograms {
+
 namespace GEElement {
 enum Type : int { FILL = 100, CROSS = 101 };
 }
@@ -31,3 +33,5 @@ struct gcLevelFile {
     int pictureCellCount() const;
     gcPicture picture() const;
 };
+
+}  // namespace nonograms

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <sstream>
 
+namespace nonograms {
+
 namespace {
 
 std::size_t longestLine(const std::vector<gcClueLine>& lines) {
@@ -119,3 +121,5 @@ std::string gcLevelMaker::writeLevel(const gcPicture& picture, const gcFieldLayo
     document.save(out, "  ");
     return out.str();
 }
+
+}  // namespace nonograms

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace nonograms {
+
 struct gcLevelMakerOptions {
     std::string blockSprite = "data/share/gameplay block.png";
     std::string selectionYesSprite = "data/share/gameplay selection_yes.png";
@@ -35,3 +37,5 @@ public:
     static std::string writeLevel(const gcPicture& picture, const gcFieldLayout& layout,
                                   const gcLevelMakerOptions& options);
 };
+
+}  // namespace nonograms

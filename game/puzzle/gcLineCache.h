@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace nonograms {
+
 class gcLineCache {
 public:
     // Allocates the table; until then every lookup misses.
@@ -29,3 +31,5 @@ private:
 
     std::vector<Entry> table_;
 };
+
+}  // namespace nonograms

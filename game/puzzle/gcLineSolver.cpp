@@ -2,6 +2,8 @@
 
 #include <bit>
 
+namespace nonograms {
+
 namespace {
 
 // Bits 0..count-1.
@@ -129,3 +131,5 @@ std::uint64_t gcLineSolver::possiblyEmpty(const int* clues, int count, std::uint
     }
     return result & open;
 }
+
+}  // namespace nonograms

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+namespace nonograms {
+
 // Known cells of one line: bit i is cell i.
 struct gcLineCells {
     std::uint64_t filled = 0;
@@ -35,3 +37,5 @@ private:
     std::array<std::uint64_t, MAX_RUNS> fromLeft_{};
     std::array<std::uint64_t, MAX_RUNS> fromRight_{};
 };
+
+}  // namespace nonograms

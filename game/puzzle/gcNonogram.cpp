@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+namespace nonograms {
+
 namespace {
 
 // Cells beyond the end of a short row read as empty.
@@ -78,3 +80,5 @@ int gcNonogram::clueCount() const {
     for (const auto& line : columns) count += static_cast<int>(line.size());
     return count;
 }
+
+}  // namespace nonograms

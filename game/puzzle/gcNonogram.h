@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace nonograms {
+
 using gcClueLine = std::vector<int>;
 
 // One picture: one string per row, true cells as '#'.
@@ -29,3 +31,5 @@ struct gcNonogram {
     // Number of clue numbers over all rows and columns.
     int clueCount() const;
 };
+
+}  // namespace nonograms

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace nonograms {
+
 gcProcess::gcProcess() : random_(std::random_device{}()) {
     registerHandler(gcGameEvent::CELL_OPENED_RIGHT, KAD::Closure<void(gcElement*)>(this, &gcProcess::cellOpened));
     registerHandler(gcGameEvent::CELL_OPENED_WRONG, KAD::Closure<void(gcElement*)>(this, &gcProcess::cellOpened));
@@ -136,3 +138,5 @@ void gcProcess::moveUndone(gcCellList cells) {
 }
 
 void gcProcess::levelStarted() { setBlocked(false, sets_[CELLS_ALL]); }
+
+}  // namespace nonograms

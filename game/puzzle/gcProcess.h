@@ -20,6 +20,8 @@
 #include <memory>
 #include <random>
 
+namespace nonograms {
+
 enum gcCellSet : int { CELLS_ALL = 0, CELLS_FILLED = 1, CELLS_FILLED_AND_OPENED = 2, CELLS_SELECTED = 3 };
 
 class gcProcess : public KAD::gListener {
@@ -109,3 +111,5 @@ private:
     bool pointerOverField_ = false;
     GEElement::Type currentTool_ = GEElement::FILL;
 };
+
+}  // namespace nonograms

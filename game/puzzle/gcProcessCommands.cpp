@@ -3,6 +3,8 @@
 #include "engine/resources/KXmlValue.h"
 #include "game/puzzle/gcProcess.h"
 
+namespace nonograms {
+
 namespace {
 
 const std::string& part(const std::vector<std::string>& parts, std::size_t index) {
@@ -78,3 +80,5 @@ void gcProcessCommands::runEffect(const std::vector<std::string>& parts, std::si
     const std::string& animation = part(parts, animationPart);
     if (!animation.empty() && !cells.empty() && cellEffect_) cellEffect_(animation, cells);
 }
+
+}  // namespace nonograms

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace nonograms {
+
 class gcProcess;
 
 class gcProcessCommands {
@@ -36,3 +38,5 @@ private:
     CellEffect cellEffect_;
     EffectCommand effectCommand_;
 };
+
+}  // namespace nonograms

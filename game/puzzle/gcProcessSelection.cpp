@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 
+namespace nonograms {
+
 namespace {
 
 int sign(int v) { return (v > 0) - (v < 0); }
@@ -114,3 +116,5 @@ bool gcProcess::trackPointer(int x, int y) {
     }
     return over;
 }
+
+}  // namespace nonograms

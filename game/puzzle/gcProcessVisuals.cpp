@@ -1,6 +1,8 @@
 // The drawing side of the process: clue strips, cell visuals and the draw.
 #include "game/puzzle/gcProcess.h"
 
+namespace nonograms {
+
 bool gcProcess::loadClueViews(const pugi::xml_node& numbers) {
     const gcFieldLayout& l = layout_;
     if (!rowView_.load(numbers.child("numbersLeft"), l.shiftBlock.y, l.elSize.y, l.grid.y, l.block.y) ||
@@ -60,3 +62,5 @@ void gcProcess::drawSelection() const {
         font->drawFormat(static_cast<int>(at.x), static_cast<int>(at.y), u"%i", {static_cast<int>(i + 1)});
     }
 }
+
+}  // namespace nonograms

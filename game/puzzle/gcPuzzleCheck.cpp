@@ -6,6 +6,8 @@
 
 #include <bit>
 
+namespace nonograms {
+
 namespace {
 
 bool endsWith(std::string_view text, std::string_view suffix) {
@@ -67,3 +69,5 @@ gcPuzzleCheck gcPuzzleCheck::ofFile(std::string_view path, std::string_view cont
     std::string why = gcLevelFile::parse(contents, document, level);
     return why.empty() ? ofPuzzle(gcNonogram::fromPicture(level.picture()), limit) : invalid(why);
 }
+
+}  // namespace nonograms

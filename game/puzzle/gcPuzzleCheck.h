@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace nonograms {
+
 struct gcPuzzleCheck {
     std::string summary;  // "20x20, 80 clues, unique, line-solvable" or "invalid: REASON"
     bool unique = false;
@@ -17,3 +19,5 @@ struct gcPuzzleCheck {
     static gcPuzzleCheck ofFile(std::string_view path, std::string_view contents, std::chrono::milliseconds limit);
     static gcPuzzleCheck ofPuzzle(const gcNonogram& puzzle, std::chrono::milliseconds limit);
 };
+
+}  // namespace nonograms

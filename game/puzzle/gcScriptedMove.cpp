@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace nonograms {
+
 namespace {
 
 int sign(int v) { return (v > 0) - (v < 0); }
@@ -55,3 +57,5 @@ void gcScriptedMove::finish() {
     if (apply_) process_.applySelection(tool_, true);
     if (onFinished_) onFinished_();
 }
+
+}  // namespace nonograms

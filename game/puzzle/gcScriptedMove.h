@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace nonograms {
+
 class gcProcess;
 
 class gcScriptedMove {
@@ -44,3 +46,5 @@ private:
     bool finished_ = false;
     std::function<void()> onFinished_;
 };
+
+}  // namespace nonograms

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+namespace nonograms {
+
 gcSolver::gcSolver(const gcNonogram& puzzle) : puzzle_(puzzle), propagator_(puzzle) {}
 
 gcSolveResult gcSolver::solve(Clock::time_point deadline) {
@@ -119,3 +121,5 @@ bool gcSolver::timeUp() {
     if (!timedOut_ && (++clockChecks_ & 15U) == 0 && Clock::now() >= deadline_) timedOut_ = true;
     return timedOut_;
 }
+
+}  // namespace nonograms

@@ -15,6 +15,8 @@
 #include <limits>
 #include <vector>
 
+namespace nonograms {
+
 enum class gcVerdict { UNIQUE_LINE_SOLVABLE, UNIQUE_NEEDS_SEARCH, MULTIPLE, NO_SOLUTION, UNDECIDED };
 
 // One solved grid: bit c of rows[r] is set for a picture cell.
@@ -59,3 +61,5 @@ private:
     unsigned clockChecks_ = 0;
     bool timedOut_ = false;
 };
+
+}  // namespace nonograms

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+namespace nonograms {
+
 void gcSolverGrid::copyFrom(const gcSolverGrid& other, int height, int width) {
     std::copy_n(other.rows.begin(), height, rows.begin());
     std::copy_n(other.columns.begin(), width, columns.begin());
@@ -97,3 +99,5 @@ bool gcLinePropagator::solveLine(gcSolverGrid& grid, int line) {
     }
     return true;
 }
+
+}  // namespace nonograms

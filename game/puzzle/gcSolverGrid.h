@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace nonograms {
+
 struct gcSolverGrid {
     std::array<gcLineCells, gcNonogram::MAX_SIDE> rows{};
     std::array<gcLineCells, gcNonogram::MAX_SIDE> columns{};
@@ -51,3 +53,5 @@ private:
     std::size_t head_ = 0;
     std::vector<std::uint8_t> queued_;
 };
+
+}  // namespace nonograms

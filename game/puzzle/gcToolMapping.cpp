@@ -1,5 +1,7 @@
 #include "game/puzzle/gcToolMapping.h"
 
+namespace nonograms {
+
 namespace gcToolMapping {
 
 GEElement::Type forButton(int code, bool fillMode) {
@@ -16,3 +18,5 @@ GEElement::Type forDrag(std::uint8_t leftState, std::uint8_t rightState, bool fi
 }
 
 }  // namespace gcToolMapping
+
+}  // namespace nonograms

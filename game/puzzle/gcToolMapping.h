@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace nonograms {
+
 namespace gcToolMapping {
 
 inline constexpr int LEFT_BUTTON = 1;
@@ -19,3 +21,5 @@ GEElement::Type forButton(int code, bool fillMode);
 GEElement::Type forDrag(std::uint8_t leftState, std::uint8_t rightState, bool fillMode);
 
 }  // namespace gcToolMapping
+
+}  // namespace nonograms

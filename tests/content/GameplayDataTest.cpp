@@ -7,6 +7,8 @@
 #include "engine/resources/KXmlValue.h"
 #include "game/puzzle/gcClueView.h"
 
+using namespace nonograms;
+
 namespace {
 
 using GameplayData = BuiltResources;

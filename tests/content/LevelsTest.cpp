@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace nonograms;
+
 namespace {
 
 namespace fs = std::filesystem;

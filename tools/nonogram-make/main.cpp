@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+using namespace nonograms;
+
 namespace {
 
 const char* const USAGE =

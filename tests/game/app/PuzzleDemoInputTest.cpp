@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace nonograms;
+
 namespace {
 
 using namespace KAD;

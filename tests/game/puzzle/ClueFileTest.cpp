@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace nonograms;
+
 TEST(ClueFile, ReadsTheNonFormat) {
     gcClueFile file = gcClueFile::parse(
         "catalogue \"x\"\r\ntitle \"plus\"\r\nwidth 3\r\nheight "

@@ -1,5 +1,7 @@
 #include "PuzzleFixture.h"
 
+using namespace nonograms;
+
 namespace {
 
 struct Span {

@@ -2,6 +2,8 @@
 
 #include "game/puzzle/gcClueView.h"
 
+using namespace nonograms;
+
 namespace {
 
 const char* const NUMBERS =

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace nonograms;
+
 TEST(FieldLayout, BlockGapsWidenTheField) {
     const struct {
         glm::ivec2 grid, block, shift, elSize, blockCount, fieldSize;

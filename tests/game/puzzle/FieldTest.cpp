@@ -2,6 +2,8 @@
 
 #include <set>
 
+using namespace nonograms;
+
 namespace {
 
 const gcPicture TEN_BY_TEN(10, "#.#.#.#.#.");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace nonograms;
+
 namespace {
 
 const char* const SPRITES = "<block TEXTURE='b'/><selection_yes/><selection_no/>";

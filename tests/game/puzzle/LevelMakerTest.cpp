@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using namespace nonograms;
+
 TEST(LevelMaker, RefusesBadPicturesWithAReason) {
     const struct {
         const char* text;

@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+using namespace nonograms;
+
 namespace {
 
 std::vector<int> runsOf(std::uint64_t cells, int length) {

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace nonograms;
+
 namespace gcPlayScript {
 
 // True when the clue's stretch, start..end, is resolved: its picture cells

@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+using namespace nonograms;
+
 TEST(PlayScript, RandomPlaysKeepTheFieldConsistent) {
     std::mt19937 random(20261214);
     for (int play = 0; play < 3000; ++play) {

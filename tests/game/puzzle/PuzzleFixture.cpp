@@ -1,5 +1,7 @@
 #include "PuzzleFixture.h"
 
+using namespace nonograms;
+
 gcEventRecorder::gcEventRecorder() {
     using namespace gcGameEvent;
     registerHandler(CELL_OPENED_RIGHT,

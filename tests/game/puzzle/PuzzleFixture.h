@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+using namespace nonograms;
+
 using gcCell = std::pair<int, int>;  // (col, row)
 
 struct gcEventRecord {

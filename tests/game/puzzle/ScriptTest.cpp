@@ -4,6 +4,8 @@
 
 #include "engine/resources/KXmlValue.h"
 
+using namespace nonograms;
+
 namespace {
 
 class ScriptTest : public PuzzleTest {

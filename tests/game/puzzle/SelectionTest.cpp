@@ -4,6 +4,8 @@
 #include "engine/platform/KS_INPUT.h"
 #include "game/puzzle/gcToolMapping.h"
 
+using namespace nonograms;
+
 namespace {
 
 const gcPicture FIELD(8, "#.#.#.#.");

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace nonograms;
+
 namespace {
 
 gcNonogram loadBenchPuzzle(const std::string& name) {
