@@ -10,7 +10,7 @@ PACKAGES=(
   libopenal-dev libopenal1 libvorbis-dev libglm-dev
   libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3
+  xvfb xauth python3 librsvg2-bin
 )
 
 missing=()
