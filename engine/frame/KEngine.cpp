@@ -81,6 +81,7 @@ std::int32_t openDevice(Services& s, const KS_ENGINE& engine) {
         return fail("The graphics device could not be created: the game needs OpenGL 3.3.");
     }
     setGraphicsDevice(s.device.get());
+    if (!s.keys.screenshot.empty()) s.device->keepLastFrame();
     s.device->setMode(engine.width, engine.height, engine.fullscreen, engine.desktopResolution, engine.desktopWidth,
                       engine.desktopHeight);
     callCallback(CB_DEVICE_RESET);

@@ -62,7 +62,6 @@ int KCGraphicsDevice::open(SDL_Window* window, float nearPlane) {
     nearPlane_ = nearPlane;
     renderer_ = std::move(renderer);
     textureBackend_ = std::make_unique<KCGlTextureBackend>();
-    snapshot_ = std::make_unique<KCFrameSnapshot>();
     batcher_.setSink(renderer_.get());
     SDL_GL_SetSwapInterval(1);  // presentation waits for the retrace where the system allows it
     mode_ = KS_DISPLAY_MODE{};
@@ -131,10 +130,14 @@ int KCGraphicsDevice::beginScene() {
 int KCGraphicsDevice::endScene() {
     if (!sceneOpen_) return -1;
     batcher_.flush();
-    snapshot_->capture(drawableWidth_, drawableHeight_);
+    if (snapshot_) snapshot_->capture(drawableWidth_, drawableHeight_);
     SDL_GL_SwapWindow(window_);
     sceneOpen_ = false;
     return 0;
+}
+
+void KCGraphicsDevice::keepLastFrame() {
+    if (!snapshot_) snapshot_ = std::make_unique<KCFrameSnapshot>();
 }
 
 int KCGraphicsDevice::saveScreenshot(const std::string& path) {

@@ -45,11 +45,16 @@ public:
     // size changed, the device was reset and drawing resumes next time;
     // 0 the device is not open or its context cannot be made current.
     int beginScene();
-    // Flushes, keeps a copy of the frame and swaps; -1 if no scene is open, else 0.
+    // Flushes, keeps a copy of the frame when asked to and swaps; -1 if no
+    // scene is open, else 0.
     int endScene();
     void setClearColor(std::uint32_t argb) { clearColor_ = argb; }
+    // From now on every finished frame is copied aside for saveScreenshot.
+    // The copy costs a blit a frame, so it is only made when a screenshot
+    // will be written.
+    void keepLastFrame();
     // Writes the last finished frame as a PNG at back-buffer size: 1, -1 when
-    // there is none yet, -108 when the file cannot be written.
+    // none was kept, -108 when the file cannot be written.
     int saveScreenshot(const std::string& path);
 
     void draw(std::uint32_t state, KS_TEXTURE* texture, const KS_VERTEX* vertices, int vertexCount,

@@ -5,11 +5,13 @@
 #include "engine/frame/KResults.h"
 #include "engine/frame/KS_ENGINE.h"
 #include "engine/frame/KS_ENGINE_HOOKS.h"
+#include "engine/platform/KCGraphicsDevice.h"
 #include "engine/platform/KCSystemWindow.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +103,33 @@ TEST_F(EngineLifecycleTest, FramesKeyEndsTheProgramNormallyThroughTheCloseHandle
     EXPECT_EQ(renders, 3);
     EXPECT_EQ(graphicsDevice(), nullptr);  // CB_LOOP_END shut the engine down
     EXPECT_EQ(commandLine(), nullptr);
+}
+
+// Copying every frame aside costs a blit a frame, so only a run that will
+// write a screenshot keeps one.
+TEST_F(EngineLifecycleTest, FramesAreKeptForAScreenshotOnlyWhenOneIsAskedFor) {
+    static int kept = 0;
+    setCallback(CB_LOOP_END, [](std::intptr_t) {
+        auto* device = static_cast<KCGraphicsDevice*>(graphicsDevice());
+        kept = device->saveScreenshot(::testing::TempDir() + "kept_frame.png");
+        return engineShutdown();
+    });
+    const std::string shot = ::testing::TempDir() + "lifecycle_shot.png";
+    const struct {
+        std::vector<const char*> args;
+        int kept;
+    } cases[] = {
+        {{"game", "-frames", "2"}, -1},
+        {{"game", "-frames", "2", "-screenshot", shot.c_str()}, 1},
+    };
+    for (const auto& c : cases) {
+        kept = 0;
+        EXPECT_EQ(runProgram(c.args), KR_NORMAL_END);
+        EXPECT_EQ(kept, c.kept) << c.args.size();
+    }
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    std::filesystem::remove(shot);
+    std::filesystem::remove(::testing::TempDir() + "kept_frame.png");
 }
 
 TEST_F(EngineLifecycleTest, ABadFramesKeyStopsTheStartWithAMessage) {

@@ -69,6 +69,10 @@ TEST_F(DeviceScene, ScreenshotWritesTheLastFrameTopDown) {
     const std::string path = ::testing::TempDir() + "device_shot.png";
     EXPECT_EQ(device_->saveScreenshot(path), -1);  // no frame yet
     ASSERT_EQ(device_->beginScene(), 1);
+    device_->endScene();
+    EXPECT_EQ(device_->saveScreenshot(path), -1);  // frames are not copied unless asked for
+    device_->keepLastFrame();
+    ASSERT_EQ(device_->beginScene(), 1);
     drawQuad(makeQuad(0, 0, 10, 10, kRed));
     device_->endScene();
     ASSERT_EQ(device_->saveScreenshot(path), 1);
