@@ -1,6 +1,8 @@
 #include "engine/resources/KXmlValue.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -61,6 +63,11 @@ float textToFloat(std::string_view text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     (void)end;
     if (error != std::errc()) return 0.0f;
+    // Beyond the float range a double does not convert; it reads as an
+    // infinity, as the C reader gives.
+    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    if (std::abs(value) > largest) return value > 0 ? infinity : -infinity;
     return static_cast<float>(value);
 }
 
@@ -115,6 +122,41 @@ void textToPoint3(std::string_view text, float& x, float& y, float& z) {
     x = textToFloat(parts[0]);
     y = textToFloat(parts[1]);
     z = textToFloat(parts[2]);
+}
+
+std::int32_t checkedInt(std::int32_t value, KS_INT_RANGE range) { return std::clamp(value, range.lo, range.hi); }
+
+float checkedReal(float value, KS_REAL_RANGE range) {
+    return std::clamp(std::isnan(value) ? 0.0f : value, range.lo, range.hi);
+}
+
+std::int32_t truncToInt(float value) {
+    // 2^31 is exact in float; every float below it converts without overflow.
+    constexpr float limit = 2147483648.0f;
+    if (std::isnan(value)) return 0;
+    if (value >= limit) return std::numeric_limits<std::int32_t>::max();
+    if (value <= -limit) return -std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t textToIntIn(std::string_view text, KS_INT_RANGE range) { return checkedInt(textToInt(text), range); }
+
+float textToFloatIn(std::string_view text, KS_REAL_RANGE range) { return checkedReal(textToFloat(text), range); }
+
+bool textToVector2In(std::string_view text, float& x, float& y, KS_REAL_RANGE range) {
+    float px = 0.0f, py = 0.0f;
+    if (!textToVector2(text, px, py)) return false;
+    x = checkedReal(px, range);
+    y = checkedReal(py, range);
+    return true;
+}
+
+std::int32_t attrIntIn(const pugi::xml_node& node, const char* name, KS_INT_RANGE range) {
+    return textToIntIn(node.attribute(name).value(), range);
+}
+
+float attrFloatIn(const pugi::xml_node& node, const char* name, KS_REAL_RANGE range) {
+    return textToFloatIn(node.attribute(name).value(), range);
 }
 
 std::string elementText(const pugi::xml_node& element) { return element.child_value(); }

@@ -32,6 +32,34 @@ bool textToBytes4(std::string_view text, std::uint32_t& word);
 // Always sets all three; missing parts read as 0.
 void textToPoint3(std::string_view text, float& x, float& y, float& z);
 
+// Checked readings, for numbers that place, size or count what is drawn.
+// Data may hold any number, and arithmetic on a huge, infinite or NaN value
+// overflows; so a reading outside its range is clamped into it, and NaN
+// (like text that is not a number) reads as 0 before the clamp.
+struct KS_INT_RANGE {
+    std::int32_t lo, hi;
+};
+struct KS_REAL_RANGE {
+    float lo, hi;
+};
+// Far beyond any screen, yet sums of thousands of such values fit 32 bits.
+inline constexpr std::int32_t kMaxDataPixels = 100000;
+inline constexpr KS_INT_RANGE kPixelOffsets{-kMaxDataPixels, kMaxDataPixels};
+inline constexpr KS_INT_RANGE kPixelSizes{0, kMaxDataPixels};
+inline constexpr KS_REAL_RANGE kPixelReals{-kMaxDataPixels, kMaxDataPixels};
+
+std::int32_t checkedInt(std::int32_t value, KS_INT_RANGE range);
+float checkedReal(float value, KS_REAL_RANGE range);
+// Truncation toward zero that saturates at +-2147483647, so the result can
+// always be negated; NaN gives 0.
+std::int32_t truncToInt(float value);
+std::int32_t textToIntIn(std::string_view text, KS_INT_RANGE range);
+float textToFloatIn(std::string_view text, KS_REAL_RANGE range);
+// As textToVector2, with both parts checked.
+bool textToVector2In(std::string_view text, float& x, float& y, KS_REAL_RANGE range);
+std::int32_t attrIntIn(const pugi::xml_node& node, const char* name, KS_INT_RANGE range);
+float attrFloatIn(const pugi::xml_node& node, const char* name, KS_REAL_RANGE range);
+
 // The text of an element: its first text child, empty when there is none.
 std::string elementText(const pugi::xml_node& element);
 

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/vec2.hpp>
+
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -126,6 +130,41 @@ TEST(XmlValue, AttributesAndElementText) {
     EXPECT_EQ(elementText(a.child("b")), "text");
     EXPECT_EQ(elementText(a.child("e")), "");
     EXPECT_EQ(elementText(a.child("none")), "");
+}
+
+// Readings for numbers that size and place things: clamped into range, NaN
+// read as 0, beyond-float reals as infinities that the range then clamps.
+TEST(XmlValue, CheckedReadingsClampAndRefuseNaN) {
+    constexpr KS_REAL_RANGE unit{-1.0f, 1.0f};
+    const struct {
+        const char* text;
+        std::int32_t asInt;
+        float asReal;
+    } cases[] = {
+        {"2147483647", 100, 1.0f}, {"-99999999999", -100, -1.0f},
+        {"1e308", 1, 1.0f},        {"-1e308", -1, -1.0f},
+        {"nan", 0, 0.0f},          {"inf", 0, 1.0f},
+        {"0.5", 0, 0.5f},          {"abc", 0, 0.0f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(textToIntIn(c.text, {-100, 100}), c.asInt) << c.text;
+        EXPECT_EQ(textToFloatIn(c.text, unit), c.asReal) << c.text;
+    }
+    EXPECT_EQ(textToFloat("1e308"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(textToFloat("-1e39"), -std::numeric_limits<float>::infinity());
+
+    float x = 7.0f, y = 7.0f;
+    EXPECT_FALSE(textToVector2In("nan", x, y, unit));
+    EXPECT_EQ(x, 7.0f) << "too few parts leave the target as it was";
+    EXPECT_TRUE(textToVector2In("nan 1e308", x, y, unit));
+    EXPECT_EQ(glm::vec2(x, y), glm::vec2(0.0f, 1.0f));
+
+    const struct {
+        float value;
+        std::int32_t truncated;
+    } conversions[] = {{3.9f, 3},          {-3.9f, -3},          {std::nanf(""), 0},
+                       {3e9f, 2147483647}, {-3e9f, -2147483647}, {std::numeric_limits<float>::infinity(), 2147483647}};
+    for (const auto& c : conversions) EXPECT_EQ(truncToInt(c.value), c.truncated) << c.value;
 }
 
 TEST(Utf, ConvertsBothWaysAndReplacesBadBytes) {
