@@ -10,7 +10,7 @@ namespace KAD {
 
 enum KE_CALLBACK : int {
     CB_DEVICE_RESET = 1,  // after every creation or reset of the graphics device
-    CB_REPOSITORY = 2,    // after the data folder was created or mounted
+    CB_REPOSITORY = 2,    // after the data folder was mounted
     CB_STEP = 3,          // service for a host: one update and one render step
     CB_RELEASE = 4,       // service for a host: release one use of the named resource
     CB_LOOP_BEGIN = 5,    // once, before the first loop pass

@@ -1,26 +1,23 @@
 #include "engine/resources/KDataPaths.h"
 
-#include "engine/frame/KCallbacks.h"
 #include "engine/resources/KFileSystem.h"
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <memory>
+#include <filesystem>
+#include <system_error>
 
 namespace KAD {
 
 namespace {
 
+constexpr const char* SELF_EXECUTABLE = "/proc/self/exe";
+
 std::string& lastError() {
     static std::string text = "Created with Kadrin2";
     return text;
-}
-
-std::string currentFolder() {
-    std::unique_ptr<char, void (*)(void*)> cwd(::getcwd(nullptr, 0), std::free);
-    return cwd ? std::string(cwd.get()) : std::string(".");
 }
 
 std::string homeFolder() {
@@ -30,27 +27,36 @@ std::string homeFolder() {
 }
 
 KS_DATA_PATHS setUpProcessPaths() {
-    KS_DATA_PATHS paths = makeDataPaths(currentFolder());
-    if (paths.rootMissing) setLastErrorText("Cant create \"Resources\"directory");
-    if (paths.rootCreated || paths.rootMissing) callCallback(CB_REPOSITORY);
-    // Relative paths in settings files are resolved against the root from here on.
-    if (!paths.rootMissing && ::chdir(paths.resourceRoot.c_str()) != 0)
-        setLastErrorText("Cant enter \"Resources\" directory");
+    KS_DATA_PATHS paths = makeDataPaths(executableFolder());
+    if (paths.rootMissing) setLastErrorText("No \"Resources\" directory beside the program");
     return paths;
 }
 
 }  // namespace
 
-KS_DATA_PATHS makeDataPaths(std::string_view folder) {
+KS_DATA_PATHS makeDataPaths(std::string_view programFolder) {
     KS_DATA_PATHS paths;
-    paths.programFolder = normalizePath(folder);
-    if (paths.programFolder.empty() || paths.programFolder.back() != '/') paths.programFolder += '/';
-    paths.resourceRoot = paths.programFolder + "Resources/";
-    if (pathKind(paths.resourceRoot) != KE_PATH_KIND::FOLDER) {
-        paths.rootMissing = !makeFolders(paths.resourceRoot.substr(0, paths.resourceRoot.size() - 1));
-        paths.rootCreated = !paths.rootMissing;
+    if (programFolder.empty()) {
+        paths.rootMissing = true;
+        return paths;
     }
+    paths.programFolder = normalizePath(programFolder);
+    if (paths.programFolder.back() != '/') paths.programFolder += '/';
+    paths.resourceRoot = paths.programFolder + "Resources/";
+    paths.rootMissing = pathKind(paths.resourceRoot) != KE_PATH_KIND::FOLDER;
     return paths;
+}
+
+std::string folderOf(std::string_view filePath) {
+    const std::string path = normalizePath(filePath);
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string executableFolder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink(SELF_EXECUTABLE, error);
+    return error ? std::string() : folderOf(self.string());
 }
 
 const KS_DATA_PATHS& dataPaths() {

@@ -1,7 +1,9 @@
 #pragma once
-// Where data lives: the program folder (the current folder at start-up), the
-// resource root "Resources/" inside it, and the per-user folder. Also the
-// engine's last-error text, which start-up failures leave for the game.
+// Where data lives: the program folder (the folder of the running
+// executable), the resource root "Resources/" beside the program, and the
+// per-user folder. Also the engine's last-error text, which start-up
+// failures leave for the game. Nothing here depends on, or changes, the
+// process's current folder, so the game runs from any folder.
 
 #include <string>
 #include <string_view>
@@ -11,16 +13,23 @@ namespace KAD {
 struct KS_DATA_PATHS {
     std::string programFolder;  // ends with "/"
     std::string resourceRoot;   // programFolder + "Resources/"
-    bool rootCreated = false;   // the root was missing and had to be made
-    bool rootMissing = false;   // the root was missing and could not be made
+    bool rootMissing = false;   // there is no "Resources" folder beside the program
 };
 
-// Paths below currentFolder, making the resource root when it is missing.
-KS_DATA_PATHS makeDataPaths(std::string_view currentFolder);
+// Paths for a program in programFolder; the root is looked at, never made,
+// so a missing data folder is reported instead of hidden behind an empty one.
+KS_DATA_PATHS makeDataPaths(std::string_view programFolder);
 
-// The first call sets the paths up from the process's current folder, makes
-// the root when it is missing (then calls CB_REPOSITORY, also when making it
-// failed) and changes the current folder to it; later calls return them.
+// The folder part of a file path, ending with "/": "/opt/game/nonograms"
+// gives "/opt/game/". Empty when the path names no folder.
+std::string folderOf(std::string_view filePath);
+
+// The folder of the running executable, read from /proc/self/exe; empty
+// when the system cannot tell.
+std::string executableFolder();
+
+// The first call sets the paths up beside the executable (setting the
+// last-error text when the root is missing); later calls return them.
 const KS_DATA_PATHS& dataPaths();
 
 // $XDG_DATA_HOME (else ~/.local/share) + "/" + company + "/" + product + "/".

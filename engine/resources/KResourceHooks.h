@@ -1,8 +1,8 @@
 #pragma once
 // Plugs the resource cache into engine initialisation and shutdown: the
-// cache is made over the resource root (set up on this first use, which
-// also makes the current folder the root) with the engine's graphics device
-// and sound system, and deleted while both still exist.
+// cache is made over the resource root beside the program (set up on this
+// first use) with the engine's graphics device and sound system, and deleted
+// while both still exist.
 
 namespace KAD {
 

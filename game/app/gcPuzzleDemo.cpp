@@ -48,9 +48,12 @@ std::string levelName(const std::string& reference) {
 
 gcPuzzleDemo::gcPuzzleDemo(const std::string& level) {
     if (!loadData()) return;
+    // A level outside the demo goes first; the index is taken before that
+    // insertion, which would leave an iterator into the list dangling.
     const auto chosen = std::find(levels_.begin(), levels_.end(), level);
+    const std::size_t index = chosen == levels_.end() ? 0 : static_cast<std::size_t>(chosen - levels_.begin());
     if (!level.empty() && chosen == levels_.end()) levels_.insert(levels_.begin(), level);
-    openLevel(level.empty() || chosen == levels_.end() ? 0 : static_cast<std::size_t>(chosen - levels_.begin()));
+    openLevel(index);
 }
 
 gcPuzzleDemo::~gcPuzzleDemo() {
@@ -65,17 +68,22 @@ bool gcPuzzleDemo::loadData() {
     std::string failed;
     if (!fonts_.load(FONTS, &failed)) {
         problem_ = "The fonts could not be read: " + failed;
+        failed_ = failed;
     } else if (pugi::xml_document* effects = cache->acquireXml(EFFECTS)) {
         problem_ = effects_.load(effects->first_child(), fonts_);
         cache->release(effects);
     } else {
         problem_ = std::string("Missing game data: ") + EFFECTS;
     }
+    if (!problem_.empty() && failed_.empty()) failed_ = EFFECTS;
     const std::string prefix = std::string(LEVELS) + " ";
     for (const std::string& reference : cache->references()) {
         if (reference.starts_with(prefix) && reference.ends_with(".xml")) levels_.push_back(reference);
     }
-    if (problem_.empty() && levels_.empty()) problem_ = std::string("No levels in ") + LEVELS;
+    if (problem_.empty() && levels_.empty()) {
+        problem_ = std::string("No levels in ") + LEVELS;
+        failed_ = LEVELS;
+    }
     if (problem_.empty()) return true;
     std::fprintf(stderr, "%s\n", problem_.c_str());
     levels_.clear();
@@ -93,11 +101,14 @@ void gcPuzzleDemo::openLevel(std::size_t index) {
     gcLevelFile level;
     problem_ =
         document == nullptr ? "Missing level: " + levels_[index] : gcLevelFile::read(document->first_child(), level);
+    failed_ = problem_.empty() ? "" : levels_[index];
     if (problem_.empty()) {
         process_.loadCells(level);
         process_.chooseBonuses();
-        if (numbers == nullptr || !process_.loadClueViews(numbers->first_child()))
+        if (numbers == nullptr || !process_.loadClueViews(numbers->first_child())) {
             problem_ = std::string("The clue strips could not be read from ") + NUMBERS;
+            failed_ = NUMBERS;
+        }
     }
     for (pugi::xml_document* loaded : {document, numbers}) {
         if (loaded != nullptr) cache->release(loaded);

@@ -29,6 +29,9 @@ public:
     void mouseMove() override;
 
     const gcProcess& process() const { return process_; }
+    // The reference of the required data (fonts, gameplay files, the levels'
+    // folder, the level) whose load failed last; empty after a good load.
+    const std::string& failedResource() const { return failed_; }
 
 private:
     bool loadData();
@@ -45,6 +48,7 @@ private:
     KAD::G_SPRITE backdrop_;  // the paper under the field and its clues
     KAD::G_SPRITE blockTile_;
     std::string problem_;  // why nothing can be played, shown instead
+    std::string failed_;
     bool solved_ = false;
 };
 

@@ -3,14 +3,17 @@
 #include "engine/frame/KCallbacks.h"
 #include "engine/frame/KEngine.h"
 #include "engine/frame/KEngineGlobals.h"
+#include "engine/frame/KLoadError.h"
 #include "engine/frame/KResults.h"
 #include "engine/frame/KS_CLOCK.h"
 #include "engine/frame/KS_ENGINE.h"
+#include "engine/resources/KDataPaths.h"
 #include "game/app/gcPuzzleDemo.h"
 #include "game/app/gcTestScene.h"
 #include "game/app/gcWindowIcon.h"
 
 #include <memory>
+#include <string>
 
 namespace nonograms {
 
@@ -24,6 +27,26 @@ constexpr std::uint32_t TEST_SCENE_CLEAR = 0xFF444444;
 constexpr std::uint32_t PUZZLE_CLEAR = 0xFF2E3440;
 
 std::unique_ptr<gcScene> gScene;
+bool gLoadFailed = false;
+
+// Required data is missing or damaged: the player is told which, and the
+// start fails so that the program ends with the load-error result.
+std::int32_t loadFailed(const std::string& reference) {
+    showLoadError(reference);
+    gLoadFailed = true;
+    return KR_GAME_INIT_FAILED;
+}
+
+std::int32_t openScene(const KCPropertyMap& keys) {
+    if (keys.find("testscene") != nullptr) {
+        gScene = std::make_unique<gcTestScene>(*graphicsDevice());
+        return 1;
+    }
+    auto demo = std::make_unique<gcPuzzleDemo>(keys.value("level").asString);
+    if (!demo->failedResource().empty()) return loadFailed(demo->failedResource());
+    gScene = std::move(demo);
+    return 1;
+}
 
 std::int32_t onUpdate(std::intptr_t) {
     gScene->update();
@@ -40,11 +63,8 @@ std::int32_t onInit(std::intptr_t) {
     engine.updateRate = 60;
     engine.renderRate = 60;
     frameClock()->maxDelta = MAX_FRAME_DELTA;
-    const KCPropertyMap& keys = *commandLine();
-    if (keys.find("testscene") != nullptr)
-        gScene = std::make_unique<gcTestScene>(*graphicsDevice());
-    else
-        gScene = std::make_unique<gcPuzzleDemo>(keys.value("level").asString);
+    if (dataPaths().rootMissing) return loadFailed(dataPaths().programFolder + "Resources/");
+    if (const std::int32_t opened = openScene(*commandLine()); opened != 1) return opened;
     // Without its icon the window still works; it keeps the desktop's default.
     gcSetWindowIcon();
     return 1;
@@ -92,7 +112,7 @@ std::int32_t gcTestAppMain(std::intptr_t) {
     setCallback(CB_CLOSE, &onClose);
     if (engineInitialise(u"Nonograms") < 0) {
         engineShutdown();
-        return KR_START_FAILED;
+        return gLoadFailed ? KR_LOAD_ERROR : KR_START_FAILED;
     }
     engineSetClearColor(commandLine()->find("testscene") != nullptr ? TEST_SCENE_CLEAR : PUZZLE_CLEAR);
     engineRunLoop();

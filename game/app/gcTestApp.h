@@ -10,7 +10,10 @@
 namespace nonograms {
 
 // CB_MAIN: initialises the engine, runs the loop and returns the program's
-// result (KR_NORMAL_END, or KR_START_FAILED when initialisation failed).
+// result: KR_NORMAL_END; KR_LOAD_ERROR when required data (the data folder
+// beside the program, the fonts, the gameplay files, the levels) could not
+// be loaded, after a message naming it; KR_START_FAILED for any other failed
+// initialisation.
 std::int32_t gcTestAppMain(std::intptr_t);
 
 }  // namespace nonograms

@@ -151,20 +151,6 @@ TEST(FileSystem, ZipArchivesAreToldByTheirFirstBytes) {
     EXPECT_FALSE(isZipArchive(temp.path() + "missing"));
 }
 
-TEST(DataPaths, ResourceRootIsMadeWhenMissing) {
-    TempFolder temp;
-    KS_DATA_PATHS made = makeDataPaths(temp.path() + "game\\");
-    EXPECT_EQ(made.programFolder, temp.path() + "game/");
-    EXPECT_EQ(made.resourceRoot, temp.path() + "game/Resources/");
-    EXPECT_TRUE(made.rootCreated);
-    EXPECT_EQ(pathKind(made.resourceRoot), KE_PATH_KIND::FOLDER);
-    KS_DATA_PATHS again = makeDataPaths(temp.path() + "game");
-    EXPECT_FALSE(again.rootCreated);
-    EXPECT_FALSE(again.rootMissing);
-    writeFile(temp.path() + "file", "x");
-    EXPECT_TRUE(makeDataPaths(temp.path() + "file").rootMissing);
-}
-
 TEST(DataPaths, UserFolderFollowsXdgDataHome) {
     struct SavedVariable {
         const char* name;

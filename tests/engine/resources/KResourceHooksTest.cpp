@@ -8,7 +8,6 @@
 #include "engine/resources/KResourceHooks.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -21,11 +20,10 @@ std::int32_t countRepositoryCall(std::intptr_t) { return ++repositoryCalls; }
 }  // namespace
 
 // The data paths are set up once per process, so this is the only test
-// that starts the engine's cache.
-TEST(ResourceHooks, EngineCacheLivesOverTheResourceRootMadeAtStart) {
-    TempFolder temp;
+// that starts the engine's cache: over the game data beside this program.
+TEST(ResourceHooks, EngineCacheLivesOverTheResourceRootBesideTheProgram) {
+    const std::string binFolder = std::filesystem::canonical(KAD_BIN_DIR).string() + "/";
     const std::filesystem::path started = std::filesystem::current_path();
-    std::filesystem::current_path(temp.path());
     FakeDevice device;
     setGraphicsDevice(&device);
     setCallback(CB_REPOSITORY, countRepositoryCall);
@@ -34,20 +32,19 @@ TEST(ResourceHooks, EngineCacheLivesOverTheResourceRootMadeAtStart) {
 
     hooks.createResourceCache();
     ASSERT_NE(resourceCache(), nullptr);
-    EXPECT_EQ(resourceCache()->root(), temp.path() + "Resources/");
-    EXPECT_EQ(dataPaths().programFolder, temp.path());
-    EXPECT_EQ(std::filesystem::current_path().string() + "/", temp.path() + "Resources/");
-    EXPECT_EQ(repositoryCalls, 1);
+    EXPECT_EQ(resourceCache()->root(), binFolder + "Resources/");
+    EXPECT_EQ(dataPaths().programFolder, binFolder);
+    EXPECT_EQ(std::filesystem::current_path(), started);
+    EXPECT_EQ(repositoryCalls, 0);
 
-    writeFile(temp.path() + "Resources/a.png", "IMAGE");
-    EXPECT_EQ(resourceCache()->mount(""), 1);
-    EXPECT_EQ(repositoryCalls, 2);
-    EXPECT_NE(resourceCache()->acquireTexture("a.png"), device.defaultTexture());
+    EXPECT_EQ(resourceCache()->mount("data/share/font"), 1);
+    EXPECT_EQ(repositoryCalls, 0);
+    pugi::xml_document* fonts = resourceCache()->acquireXml("data/share/font fonts.xml");
+    ASSERT_NE(fonts, nullptr);
+    resourceCache()->release(fonts);
 
     hooks.deleteResourceCache();
     EXPECT_EQ(resourceCache(), nullptr);
-    EXPECT_EQ(device.released, 1);
     clearCallback(CB_REPOSITORY);
     setGraphicsDevice(nullptr);
-    std::filesystem::current_path(started);
 }

@@ -39,8 +39,9 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
 
 }  // namespace
 
-GameRun runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
-    std::vector<std::string> words{std::string(KAD_BIN_DIR) + "/nonograms"};
+GameRun runGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                const GameStart& start) {
+    std::vector<std::string> words{start.program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     const std::vector<char*> argv = pointersTo(words);
     std::vector<std::string> entries = environmentWith(environment);
@@ -49,7 +50,7 @@ GameRun runGame(const std::vector<std::string>& arguments, const std::vector<std
         std::filesystem::temp_directory_path() / ("nonograms-output-" + std::to_string(::getpid()) + ".txt");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, KAD_BIN_DIR);
+    if (!start.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, start.folder.c_str());
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = 0;

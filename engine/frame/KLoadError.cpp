@@ -1,0 +1,14 @@
+#include "engine/frame/KLoadError.h"
+
+#include "engine/frame/KS_ENGINE_HOOKS.h"
+
+namespace KAD {
+
+std::string loadErrorText(const std::string& reference) {
+    return "Ошибка загрузки \"" + reference +
+           "\".\nФайл не найден или ошибка синтаксиса. Например: не закрыт какой-либо узел";
+}
+
+void showLoadError(const std::string& reference) { engineHooks().showMessage(loadErrorText(reference), reference); }
+
+}  // namespace KAD
