@@ -37,8 +37,9 @@ bool KCPackedFile::openContainer() {
 
 bool KCPackedFile::sizeValid() const {
     if (size_ < 0 || size_ > kMaxSize) return false;
-    // A payload longer than LZO1X can make from size_ bytes is not this container.
-    return !compressed_ || fileLength_ - static_cast<long>(kPackedHeaderSize) <= static_cast<long>(packedBound(size_));
+    // The declared size must fit what the payload can hold, so that no
+    // reader allocates more than a bounded multiple of the file's length.
+    return !compressed_ || packedSizePlausible(size_, static_cast<std::size_t>(fileLength_) - kPackedHeaderSize);
 }
 
 bool KCPackedFile::read(unsigned char* destination) {

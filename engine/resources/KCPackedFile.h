@@ -24,8 +24,8 @@ public:
     // True when the file is open and size() is known. The size comes from
     // the file: check sizeValid() before allocating room for it.
     bool open(const std::string& path);
-    // Not negative, within the cap, and (for a container) consistent with
-    // the length of its compressed data.
+    // Not negative, within the cap, and (for a container) no more than its
+    // compressed data can make and no less than it takes.
     bool sizeValid() const;
     // Fills destination (room for size() bytes); true only when the size is
     // valid and exactly size() bytes were produced.

@@ -4,6 +4,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace KAD {
 
 namespace {
@@ -19,14 +22,47 @@ EntryFile openEntry(zip_t* archive, std::int64_t index, const std::string& passw
     return EntryFile(file, zip_fclose);
 }
 
-// Reads exactly size bytes, then asks for one more: libzip checks the CRC
-// when it reaches the end, and an entry longer than declared is damaged.
-bool readAll(zip_file_t* file, unsigned char* out, std::int32_t size) {
-    zip_int64_t done = 0;
-    while (done < size) {
-        zip_int64_t got = zip_fread(file, out + done, static_cast<zip_uint64_t>(size - done));
+// Room for the first read; the buffer doubles from there.
+constexpr std::size_t kFirstRoom = 64 * 1024;
+
+// A buffer of size bytes plus a zero, grown only as data arrives: the size
+// in the directory is a claim, and a few bytes may claim 256 MiB.
+class GrowingBuffer {
+public:
+    explicit GrowingBuffer(std::size_t size) : size_(size) { grow(std::min(size, kFirstRoom)); }
+    unsigned char* next() { return bytes_.get() + done_; }
+    std::size_t room() {
+        if (done_ == capacity_) grow(std::min(size_, capacity_ * 2));
+        return capacity_ - done_;
+    }
+    void advance(std::size_t count) { done_ += count; }
+    bool full() const { return done_ == size_; }
+    std::unique_ptr<unsigned char[]> finish() {
+        bytes_[size_] = 0;
+        return std::move(bytes_);
+    }
+
+private:
+    void grow(std::size_t capacity) {
+        auto bigger = std::make_unique_for_overwrite<unsigned char[]>(capacity + 1);
+        if (done_ != 0) std::memcpy(bigger.get(), bytes_.get(), done_);
+        bytes_ = std::move(bigger);
+        capacity_ = capacity;
+    }
+
+    std::unique_ptr<unsigned char[]> bytes_;
+    std::size_t size_, capacity_ = 0, done_ = 0;
+};
+
+// Reads exactly the buffer's size, then asks for one more byte: libzip
+// checks the CRC when it reaches the end, and an entry longer than declared
+// is damaged.
+bool readAll(zip_file_t* file, GrowingBuffer& buffer) {
+    while (!buffer.full()) {
+        const std::size_t room = buffer.room();
+        zip_int64_t got = zip_fread(file, buffer.next(), static_cast<zip_uint64_t>(room));
         if (got <= 0) return false;
-        done += got;
+        buffer.advance(static_cast<std::size_t>(got));
     }
     unsigned char extra = 0;
     return zip_fread(file, &extra, 1) == 0;
@@ -98,13 +134,10 @@ int KCZipArchive::read(std::int64_t index, const std::string& password, std::uni
     if (!file) return KR_CANNOT_OPEN;
     if (!(info.valid & ZIP_STAT_SIZE) || info.size > static_cast<zip_uint64_t>(KCPackedFile::kMaxSize))
         return KR_READ_ERROR;
-    auto entrySize = static_cast<std::int32_t>(info.size);
-    // Not zeroed: a declared size that the data does not fill costs no page.
-    auto bytes = std::make_unique_for_overwrite<unsigned char[]>(static_cast<std::size_t>(entrySize) + 1);
-    if (!readAll(file.get(), bytes.get(), entrySize)) return KR_READ_ERROR;
-    bytes[static_cast<std::size_t>(entrySize)] = 0;
-    out = std::move(bytes);
-    size = entrySize;
+    GrowingBuffer buffer(static_cast<std::size_t>(info.size));
+    if (!readAll(file.get(), buffer)) return KR_READ_ERROR;
+    out = buffer.finish();
+    size = static_cast<std::int32_t>(info.size);
     return KR_OK;
 }
 

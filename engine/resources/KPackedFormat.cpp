@@ -25,6 +25,12 @@ std::size_t packedBound(std::int32_t size) {
     return n + n / 16 + 64 + 3;
 }
 
+bool packedSizePlausible(std::int32_t size, std::size_t blockSize) {
+    if (size < 0) return false;
+    const auto n = static_cast<std::size_t>(size);
+    return n <= blockSize * kLzoMaxExpansion && blockSize <= packedBound(size);
+}
+
 bool unpackBlock(const unsigned char* block, std::size_t blockSize, unsigned char* destination, std::int32_t size) {
     if (!lzoReady() || size < 0) return false;
     // The safe decompressor never writes past out_len, whatever the input.

@@ -22,6 +22,16 @@ std::int32_t readPackedSize(const unsigned char* fourBytes);
 // longer is not a container of that size.
 std::size_t packedBound(std::int32_t size);
 
+// The most output one byte of an LZO1X block can make. A long match costs an
+// opcode, a zero byte per further 255 bytes of length, a final length byte
+// and two distance bytes: 255k + 288 bytes out of k + 4 in at best, never
+// above 255 per byte; literals and short matches make far less.
+inline constexpr std::size_t kLzoMaxExpansion = 255;
+
+// True when a block of blockSize bytes can decompress to size bytes: never
+// more than kLzoMaxExpansion per byte, never longer than packedBound(size).
+bool packedSizePlausible(std::int32_t size, std::size_t blockSize);
+
 // Decompresses one block into exactly size bytes at destination; false on
 // damaged data, on output shorter or longer than size, or on trailing input.
 bool unpackBlock(const unsigned char* block, std::size_t blockSize, unsigned char* destination, std::int32_t size);

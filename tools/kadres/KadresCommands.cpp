@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 
 using namespace KAD;
 
@@ -99,6 +100,10 @@ void unpackFile(const Options& options) {
     KCPackedFile file;
     if (!file.open(in)) throw Failure("'" + in + "' has a damaged kadlzo header");
     if (!file.compressed()) throw Failure("'" + in + "' is not a kadlzo container");
+    // Checked before allocating: a few damaged bytes may declare gigabytes.
+    if (!file.sizeValid())
+        throw Failure("'" + in + "' declares an impossible size of " + std::to_string(file.size()) +
+                      " bytes (negative, above 256 MiB, or more than its compressed data can hold)");
     std::vector<unsigned char> bytes(static_cast<std::size_t>(file.size()) + 1);
     if (!file.read(bytes.data())) throw Failure("'" + in + "' is a damaged or truncated kadlzo container");
     writeWholeFile(options.operands[1], bytes.data(), static_cast<std::size_t>(file.size()));

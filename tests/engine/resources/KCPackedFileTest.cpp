@@ -81,6 +81,7 @@ TEST(PackedFile, DamagedContainersFailWithoutOverrun) {
         {"negative size", withSize(good, -5), false},
         {"size above the cap", withSize(good, KCPackedFile::kMaxSize + 1), false},
         {"payload far longer than the size allows", withSize(good, 10), false},
+        {"a few bytes declaring more than they can make", withSize(good.substr(0, 26), 100 << 20), false},
         {"data cut short", good.substr(0, good.size() / 2), true},
         {"declares more than it holds", withSize(good, 5001), true},
         {"declares less than it holds", withSize(good, 4900), true},
