@@ -1,5 +1,6 @@
 #include "engine/graphics/KC_FONT.h"
 
+#include "engine/graphics/KGlyphTable.h"
 #include "engine/graphics/KHotSpot.h"
 #include "engine/resources/KXmlValue.h"
 
@@ -11,27 +12,15 @@ namespace KAD {
 KC_FONT::KC_FONT(const pugi::xml_node& font, KS_TEXTURE* page) { load(font, page); }
 
 void KC_FONT::load(const pugi::xml_node& font, KS_TEXTURE* page) {
-    lineHeight_ = attrInt(font.child("common"), "lineHeight");
+    const KS_GLYPH_TABLE table = readGlyphTable(font);
+    lineHeight_ = table.lineHeight;
     letterSpacing = 0;
     quad_.setTexture(page);
-    // A page without pixels would divide by zero; one pixel keeps the maths finite.
-    pageWidth_ = page != nullptr ? static_cast<float>(std::max(page->width, 1)) : 1.0f;
-    pageHeight_ = page != nullptr ? static_cast<float>(std::max(page->height, 1)) : 1.0f;
+    const int pageWidth = page != nullptr ? page->width : 1, pageHeight = page != nullptr ? page->height : 1;
     glyphs_.clear();
-    for (const pugi::xml_node c : font.child("chars").children()) {
-        Glyph g;
-        g.id = attrInt(c, "id");
-        const int x = attrInt(c, "x"), y = attrInt(c, "y");
-        g.width = attrInt(c, "width");
-        g.height = attrInt(c, "height");
-        g.xoffset = attrInt(c, "xoffset");
-        g.yoffset = attrInt(c, "yoffset");
-        g.xadvance = attrInt(c, "xadvance");
-        g.u0 = static_cast<float>(x) / pageWidth_;
-        g.v0 = static_cast<float>(y) / pageHeight_;
-        g.u1 = static_cast<float>(x + g.width) / pageWidth_;
-        g.v1 = static_cast<float>(y + g.height) / pageHeight_;
-        glyphs_[g.id] = g;
+    for (const auto& [id, m] : table.glyphs) {
+        const KS_GLYPH_TEXELS t = glyphTexels(m, pageWidth, pageHeight);
+        glyphs_[id] = Glyph{id, t.u0, t.v0, t.u1, t.v1, m.width, m.height, m.xoffset, m.yoffset, m.xadvance};
     }
     if (glyphs_.empty()) {
         loadResult_ = -1;
@@ -60,24 +49,26 @@ float KC_FONT::lineWidth(std::u16string_view text) const {
 }
 
 int KC_FONT::horizontalOffset(std::u16string_view line) const {
-    const int w = static_cast<int>(lineWidth(line));
+    const int w = truncToInt(lineWidth(line));
     const int column = alignment % 3;
     return column == 0 ? 0 : column == 1 ? -(w / 2) : -w;
 }
 
-int KC_FONT::verticalOffset(int lines) const {
-    const int height = lines * lineHeight_;
+// In floating point: a text of many lines in a tall font exceeds an int.
+// Halving and truncating a non-negative height is the integer division.
+int KC_FONT::verticalOffset(std::size_t lines) const {
+    const float height = static_cast<float>(lines) * static_cast<float>(lineHeight_);
     switch (alignment) {
         case 1:
-            return height / 2;
+            return truncToInt(height / 2.0f);
         case 3:
         case 4:
         case 5:
-            return static_cast<int>(std::trunc(-0.5 * height));
+            return truncToInt(-0.5f * height);
         case 6:
         case 7:
         case 8:
-            return height / 2 - 1;
+            return truncToInt(height / 2.0f) - 1;
         default:
             return 0;
     }
@@ -93,10 +84,10 @@ int KC_FONT::drawGlyph(int code, float x, float y) {
 }
 
 void KC_FONT::drawText(int x, int y, std::u16string_view text) {
-    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), u'\n'));
+    const std::size_t lines = 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\n'));
     const int vertical = verticalOffset(lines);
     float pen = 0.0f;
-    int line = 0;
+    std::size_t line = 0;
     int horizontal = horizontalOffset(text);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == u'\n') {
@@ -106,7 +97,9 @@ void KC_FONT::drawText(int x, int y, std::u16string_view text) {
             continue;
         }
         const float gx = std::trunc(static_cast<float>(x) + pen + static_cast<float>(horizontal));
-        const float gy = static_cast<float>(vertical + (lineHeight_ + lineSpacing) * line + y);
+        const float gy = static_cast<float>(vertical) +
+                         static_cast<float>(lineHeight_ + lineSpacing) * static_cast<float>(line) +
+                         static_cast<float>(y);
         const int advance = drawGlyph(text[i], gx, gy);
         if (advance != 0) pen += static_cast<float>(advance + letterSpacing) * quad_.transform->scale.x;
     }

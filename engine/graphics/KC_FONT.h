@@ -55,14 +55,13 @@ public:
 private:
     void load(const pugi::xml_node& font, KS_TEXTURE* page);
     int horizontalOffset(std::u16string_view line) const;
-    int verticalOffset(int lines) const;
+    int verticalOffset(std::size_t lines) const;
     // Draws one glyph (or "?"), returning its advance; 0 when there is none.
     int drawGlyph(int code, float x, float y);
 
     KC_QUAD quad_;
     std::map<int, Glyph> glyphs_;
     int lineHeight_ = 0;
-    float pageWidth_ = 1, pageHeight_ = 1;
     int loadResult_ = -1;
     char16_t buffer_[kFormatCapacity] = {};
 };

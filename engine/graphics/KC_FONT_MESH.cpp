@@ -1,48 +1,40 @@
 #include "engine/graphics/KC_FONT_MESH.h"
 
 #include "engine/frame/KEngineGlobals.h"
-#include "engine/resources/KXmlValue.h"
+#include "engine/graphics/KGlyphTable.h"
 
 #include <algorithm>
 
 namespace KAD {
 
-namespace {
-unsigned attrUnsigned(const pugi::xml_node& node, const char* name) {
-    return static_cast<unsigned>(std::max(attrInt(node, name), 0));
-}
-}  // namespace
-
 bool KC_FONT_MESH::load(const pugi::xml_node& font, KS_TEXTURE* page, int capacity) {
     if (!font || page == nullptr) return false;
+    const KS_GLYPH_TABLE table = readGlyphTable(font);
     glyphs_.clear();
     texture_ = page;
-    face_ = attrText(font.child("info"), "face");
-    const pugi::xml_node common = font.child("common");
-    lineHeight_ = attrUnsigned(common, "lineHeight");
-    base_ = attrUnsigned(common, "base");
-    pageWidth_ = attrUnsigned(common, "scaleW");
-    pageHeight_ = attrUnsigned(common, "scaleH");
-    // A page size of 0 would divide by zero; one pixel keeps the maths finite.
-    const auto pw = static_cast<float>(std::max(pageWidth_, 1u)), ph = static_cast<float>(std::max(pageHeight_, 1u));
-    for (const pugi::xml_node c : font.child("chars").children()) {
+    face_ = table.face;
+    lineHeight_ = static_cast<unsigned>(table.lineHeight);
+    base_ = static_cast<unsigned>(table.base);
+    pageWidth_ = static_cast<unsigned>(table.pageWidth);
+    pageHeight_ = static_cast<unsigned>(table.pageHeight);
+    for (const auto& [id, m] : table.glyphs) {
         Glyph g;
-        const unsigned x = attrUnsigned(c, "x"), y = attrUnsigned(c, "y");
-        g.width = attrUnsigned(c, "width");
-        g.height = attrUnsigned(c, "height");
-        g.xoffset = attrInt(c, "xoffset");
-        g.yoffset = attrInt(c, "yoffset");
-        g.xadvance = attrUnsigned(c, "xadvance");
-        g.u0 = static_cast<float>(x) / pw;
-        g.v0 = static_cast<float>(y) / ph;
-        g.u1 = static_cast<float>(x + g.width) / pw;
-        g.v1 = static_cast<float>(y + g.height) / ph;
-        glyphs_.emplace(attrInt(c, "id"), g);  // the first glyph of an id stays
+        g.width = static_cast<unsigned>(m.width);
+        g.height = static_cast<unsigned>(m.height);
+        g.xoffset = m.xoffset;
+        g.yoffset = m.yoffset;
+        g.xadvance = static_cast<unsigned>(m.xadvance);
+        const KS_GLYPH_TEXELS t = glyphTexels(m, table.pageWidth, table.pageHeight);
+        g.u0 = t.u0;
+        g.v0 = t.v0;
+        g.u1 = t.u1;
+        g.v1 = t.v1;
+        glyphs_.emplace(id, g);
     }
-    for (const pugi::xml_node k : font.child("kernings").children()) {
+    for (const KS_KERNING_PAIR& k : table.kernings) {
         // A pair whose second character has no glyph has nothing to move.
-        const auto it = glyphs_.find(attrInt(k, "second"));
-        if (it != glyphs_.end()) it->second.kerning[attrInt(k, "first")] = attrInt(k, "amount");
+        const auto it = glyphs_.find(k.second);
+        if (it != glyphs_.end()) it->second.kerning[k.first] = k.amount;
     }
     setCapacity(capacity);
     loaded_ = true;

@@ -7,6 +7,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace KAD::test {
@@ -147,6 +149,67 @@ TEST_F(FontTest, MeshFontCentresEachLineAndTheBlockAndKernsOnlyThePair) {
     EXPECT_EQ(kerned[2].x, 21.0f + 1.0f) << "the glyph after it stays";
     EXPECT_EQ(unkerned[1].x, 10.0f + 1.0f);
     EXPECT_EQ(font.glyph('Z'), nullptr) << "a pair for a missing glyph is ignored";
+}
+
+// Both font kinds read one glyph table: the same metrics, the later of two
+// glyphs of one character, and characters only within 16 bits.
+TEST_F(FontTest, BothFontKindsReadTheSameGlyphTable) {
+    pugi::xml_document twice;
+    twice.load_string(R"(<font><common lineHeight="20" scaleW="128" scaleH="64"/><chars>
+        <char id="65" x="0" y="0" width="10" height="12" xadvance="11"/>
+        <char id="65" x="64" y="32" width="6" height="8" xoffset="-3" xadvance="7"/>
+        <char id="65602" width="4" height="4" xadvance="5"/><char id="-1" xadvance="5"/></chars></font>)");
+    KC_FONT glyphFont(twice.child("font"), page);
+    KC_FONT_MESH meshFont;
+    ASSERT_TRUE(meshFont.load(twice.child("font"), page, 8));
+    const KC_FONT::Glyph* g = glyphFont.glyph('A');
+    const KC_FONT_MESH::Glyph* m = meshFont.glyph('A');
+    ASSERT_TRUE(g != nullptr && m != nullptr);
+    EXPECT_EQ(g->xadvance, 7);
+    EXPECT_EQ(static_cast<int>(m->xadvance), 7);
+    EXPECT_EQ(g->xoffset, -3);
+    EXPECT_EQ(m->xoffset, -3);
+    EXPECT_EQ(g->u0, 0.5f);
+    EXPECT_EQ(m->u0, 0.5f);
+    EXPECT_EQ(g->v1, 0.625f);
+    EXPECT_EQ(m->v1, 0.625f);
+    EXPECT_EQ(glyphFont.glyph(65602 - 65536), nullptr) << "a code beyond 16 bits is not cut down to one";
+    EXPECT_EQ(meshFont.glyph(65602 - 65536), nullptr);
+}
+
+// Every number of a damaged description in turn: the fonts clamp them and
+// draw finite quads within reach instead of overflowing.
+TEST_F(FontTest, DamagedNumbersAreClampedInBothFontKinds) {
+    for (const char* n : {"2147483647", "-2147483648", "99999999999999", "1e308", "nan", "-5"}) {
+        const std::string v = std::string("\"") + n + "\"";
+        const std::string xml = "<font><common lineHeight=" + v + " base=" + v + " scaleW=" + v + " scaleH=" + v +
+                                "/><chars><char id=\"65\" x=" + v + " y=" + v + " width=" + v + " height=" + v +
+                                " xoffset=" + v + " yoffset=" + v + " xadvance=" + v +
+                                "/></chars><kernings><kerning first=\"65\" second=\"65\" amount=" + v +
+                                "/></kernings></font>";
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(xml.c_str())) << n;
+        KC_FONT glyphFont(doc.child("font"), page);
+        KC_FONT_MESH meshFont;
+        ASSERT_TRUE(meshFont.load(doc.child("font"), page, 64));
+        const std::u16string text = u"AAAA\nAA\nA";
+        for (int code = HS_UL; code <= HS_DR; ++code) {
+            glyphFont.alignment = code;
+            meshFont.alignment = code;
+            glyphFont.drawText(10, 10, text);
+            meshFont.drawText(10, 10, text);
+            glyphFont.drawFormat(10, 10, u"%d", {2147483647});
+        }
+        device.flush();
+        for (const KS_RECORDED_BATCH& b : device.batches()) {
+            for (const KS_VERTEX& vertex : b.vertices) {
+                EXPECT_TRUE(std::isfinite(vertex.x) && std::isfinite(vertex.y) && std::isfinite(vertex.u)) << n;
+                EXPECT_LE(std::abs(vertex.x), 1.0e7f) << n;
+                EXPECT_LE(std::abs(vertex.y), 1.0e7f) << n;
+            }
+        }
+        device.clearRecord();
+    }
 }
 
 TEST_F(FontTest, MeshFontDrawsNothingPastItsCapacityOrBeforeLoading) {
