@@ -44,7 +44,7 @@ void G_ANIMATION::setGrid(int columns, int rows) {
     }
 }
 
-void G_ANIMATION::setFrameCount(int count) { frameCount_ = std::max(count, 1); }
+void G_ANIMATION::setFrameCount(int count) { frameCount_ = std::clamp(count, 1, kMaxFrames); }
 
 void G_ANIMATION::setFrame(int n) {
     n %= frameCount_;

@@ -18,7 +18,10 @@ public:
 
     // Columns and rows below 1 count as 1.
     void setGrid(int columns, int rows);
-    // Frame counts below 1 count as 1.
+    // Far beyond any sprite sheet; the frame arithmetic squares frame numbers
+    // and must stay within an int.
+    static constexpr int kMaxFrames = 1 << 15;
+    // Frame counts are clamped to 1..kMaxFrames.
     void setFrameCount(int count);
     // Shows frame n (taken modulo the frame count) and restarts the phase.
     void setFrame(int n);

@@ -5,7 +5,31 @@
 
 namespace KAD {
 
-G_FRAME9::G_FRAME9() {
+G_FRAME9::G_FRAME9() { adoptPieces(); }
+
+G_FRAME9::G_FRAME9(const G_FRAME9& other)
+    : transform(other.transform),
+      pieces_(other.pieces_),
+      totalWidth_(other.totalWidth_),
+      totalHeight_(other.totalHeight_),
+      borderWidth_(other.borderWidth_),
+      borderHeight_(other.borderHeight_) {
+    adoptPieces();
+}
+
+G_FRAME9& G_FRAME9::operator=(const G_FRAME9& other) {
+    if (this == &other) return *this;
+    transform = other.transform;
+    pieces_ = other.pieces_;
+    totalWidth_ = other.totalWidth_;
+    totalHeight_ = other.totalHeight_;
+    borderWidth_ = other.borderWidth_;
+    borderHeight_ = other.borderHeight_;
+    adoptPieces();
+    return *this;
+}
+
+void G_FRAME9::adoptPieces() {
     for (G_SPRITE& p : pieces_) p.transform->parent = &transform;
 }
 
@@ -68,13 +92,12 @@ void G_FRAME9::layout() {
     pieces_[DL].setHotSpot(HS_UR, hw, -hh);
     pieces_[LEFT].setHotSpot(HS_MR, hw, 0);
 
-    const std::uint32_t wrapU = 1u << RS::ADDRESS_SHIFT, wrapV = 2u << RS::ADDRESS_SHIFT;
     auto address = [](G_SPRITE& s, std::uint32_t mode) { s.state = (s.state & ~RS::ADDRESS_MASK) | mode; };
-    address(pieces_[MID], wrapU | wrapV);
-    address(pieces_[UP], wrapU);
-    address(pieces_[DOWN], wrapU);
-    address(pieces_[LEFT], wrapV);
-    address(pieces_[RIGHT], wrapV);
+    address(pieces_[MID], RS::ADDRESS_WRAP_BOTH);
+    address(pieces_[UP], RS::ADDRESS_WRAP_U);
+    address(pieces_[DOWN], RS::ADDRESS_WRAP_U);
+    address(pieces_[LEFT], RS::ADDRESS_WRAP_V);
+    address(pieces_[RIGHT], RS::ADDRESS_WRAP_V);
 }
 
 void G_FRAME9::releaseTextures() {

@@ -13,6 +13,10 @@ public:
     enum Piece { UL, UP, UR, RIGHT, DR, DOWN, DL, LEFT, MID, PIECES };
 
     G_FRAME9();
+    // A copy's pieces hang from the copy's own transform, so it draws at its
+    // own place, not at the original's.
+    G_FRAME9(const G_FRAME9& other);
+    G_FRAME9& operator=(const G_FRAME9& other);
 
     // Attributes "ul", "up", "ur", "lt", "mid", "rt", "dl", "dn", "dr" name
     // the textures; a missing or empty one leaves that piece without texture.
@@ -31,6 +35,7 @@ public:
     float borderHeight() const { return borderHeight_; }
 
 private:
+    void adoptPieces();
     float pieceWidth(Piece p, Piece fallback) const;
     float pieceHeight(Piece p, Piece fallback) const;
     float halfMiddle(bool horizontal) const;

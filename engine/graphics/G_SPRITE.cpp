@@ -60,14 +60,14 @@ bool G_SPRITE::load(const pugi::xml_node& element) {
     setTextureName(file ? elementText(file) : attrText(element, "TEXTURE"));
     if (const pugi::xml_node hot = element.child("HOT_SPOT")) setHotSpot(hotSpotFromName(elementText(hot)));
     if (const pugi::xml_node pos = element.child("POS")) {
-        if (textToVector2(elementText(pos), transform->position.x, transform->position.y)) {
+        if (textToVector2In(elementText(pos), transform->position.x, transform->position.y, kPixelReals)) {
             transform->position.z = 0.0f;
         }
     }
     if (const pugi::xml_node t = element.child("TRANSFORM")) readTransformElement(t, *transform);
     if (const pugi::xml_node size = element.child("SIZE")) {
         float w = width_, h = height_;
-        if (textToVector2(elementText(size), w, h)) setSize(w, h);
+        if (textToVector2In(elementText(size), w, h, kPixelReals)) setSize(w, h);
     }
     if (const pugi::xml_node color = element.child("COLOR")) {
         std::uint32_t argb = vertices[0].diffuse;
@@ -76,7 +76,8 @@ bool G_SPRITE::load(const pugi::xml_node& element) {
     if (const pugi::xml_node texel = element.child("TEXEL")) {
         const std::vector<std::string> parts = splitText(elementText(texel), " ");
         if (parts.size() >= 4) {
-            setQuadTexels(textToFloat(parts[0]), textToFloat(parts[1]), textToFloat(parts[2]), textToFloat(parts[3]));
+            auto coordinate = [&](int i) { return textToFloatIn(parts[static_cast<std::size_t>(i)], kPixelReals); };
+            setQuadTexels(coordinate(0), coordinate(1), coordinate(2), coordinate(3));
         }
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "engine/frame/KEngineGlobals.h"
 #include "engine/graphics/KParticleRandom.h"
+#include "engine/resources/KXmlValue.h"
 
 #include <cmath>
 
@@ -89,9 +90,10 @@ void KC_PARTICLE_SYSTEM::emitFor(float seconds) {
 
 void KC_PARTICLE_SYSTEM::place(KS_PARTICLE& p) const {
     if (areaX1 != 0.0f) {
+        // Owners may place the area anywhere: the span is taken in 64 bits.
         auto whole = [](float from, float to) {
-            const int a = static_cast<int>(from), b = static_cast<int>(to);
-            return a == b ? a : a + static_cast<int>(particleRandomInt()) % (b - a);
+            const std::int64_t a = truncToInt(from), b = truncToInt(to);
+            return a == b ? a : a + static_cast<std::int64_t>(particleRandomInt()) % (b - a);
         };
         p.point.x = static_cast<float>(whole(areaX0, areaX1));
         p.point.y = static_cast<float>(whole(areaY0, areaY1));

@@ -19,14 +19,20 @@ void readHexColor(const pugi::xml_node& element, const char* key, KS_COLORf& col
     color = unpackColor(static_cast<std::uint32_t>(std::strtoul(text.c_str(), nullptr, 16)));
 }
 
-void readReal(const pugi::xml_node& element, const char* key, float& value) {
-    if (const pugi::xml_node child = element.child(key)) value = textToFloat(elementText(child));
+// Every number is checked: an emitter computes positions, sizes and colours
+// from them each frame, and a count bounds the particles it allocates.
+constexpr KS_INT_RANGE kParticleCounts{0, 1 << 16};
+// Emission rates per second and lifetimes in seconds.
+constexpr KS_REAL_RANGE kRates{0.0f, 1.0e5f};
+
+void readReal(const pugi::xml_node& element, const char* key, float& value, KS_REAL_RANGE range = kPixelReals) {
+    if (const pugi::xml_node child = element.child(key)) value = textToFloatIn(elementText(child), range);
 }
 
 // "gravity" and "velocity" start from (0, 0), so a short text gives (0, 0).
 glm::vec3 readPlaneVector(const std::string& text) {
     float x = 0.0f, y = 0.0f;
-    textToVector2(text, x, y);
+    textToVector2In(text, x, y, kPixelReals);
     return {x, y, 0.0f};
 }
 }  // namespace
@@ -37,12 +43,12 @@ void KC_PARTICLE_SYSTEM_EX::load(const pugi::xml_node& element) {
     if (element.attribute("multiply")) {
         state = attrBool(element, "multiply") ? state | RS::BLEND_ADDITIVE : state & ~RS::BLEND_ADDITIVE;
     }
-    if (element.attribute("maxCount")) maxCount = attrInt(element, "maxCount");
-    if (element.attribute("spreadAngle")) spreadAngle = attrFloat(element, "spreadAngle");
-    if (element.attribute("frequency")) setFrequency(attrFloat(element, "frequency"));
+    if (element.attribute("maxCount")) maxCount = attrIntIn(element, "maxCount", kParticleCounts);
+    if (element.attribute("spreadAngle")) spreadAngle = attrFloatIn(element, "spreadAngle", kPixelReals);
+    if (element.attribute("frequency")) setFrequency(attrFloatIn(element, "frequency", kRates));
     if (element.attribute("gravity")) gravity = readPlaneVector(attrText(element, "gravity"));
     if (element.attribute("area")) readArea(attrText(element, "area"));
-    readReal(element, "lifetime", particleTemplate.lifetime);
+    readReal(element, "lifetime", particleTemplate.lifetime, kRates);
     if (const pugi::xml_node v = element.child("velocity")) velocity = readPlaneVector(elementText(v));
     readReal(element, "tangent", tangent);
     readReal(element, "radial", radial);
@@ -62,10 +68,10 @@ void KC_PARTICLE_SYSTEM_EX::readArea(const std::string& text) {
         areaX0 = cx;
         areaY0 = cy;
         areaX1 = areaY1 = 0.0f;
-        areaRadius = textToFloat(parts[0]);
+        areaRadius = textToFloatIn(parts[0], kPixelReals);
         return;
     }
-    const float w = textToFloat(parts[0]), h = textToFloat(parts[1]);
+    const float w = textToFloatIn(parts[0], kPixelReals), h = textToFloatIn(parts[1], kPixelReals);
     areaX0 = cx - w / 2.0f;
     areaY0 = cy - h / 2.0f;
     areaX1 = cx + w / 2.0f;

@@ -3,6 +3,7 @@
 
 #include <pugixml.hpp>
 
+#include <string>
 #include <vector>
 
 namespace KAD::test {
@@ -149,6 +150,36 @@ TEST_F(GraphicsTest, AnimationLoadsItsGridAndClampsZeroCountsToOne) {
     doc.load_string("<A/>");
     G_ANIMATION noChild;
     EXPECT_FALSE(noChild.load(doc.first_child()));
+}
+
+// Frame numbers are squared at the ends of the strip; an absurd count from a
+// data file is capped, so playing through the ends stays within an int.
+TEST_F(GraphicsTest, AnimationCapsAbsurdFrameCountsFromData) {
+    textures.define("strip", 64, 64);
+    const struct {
+        const char* frames;
+        int count;
+    } cases[] = {{"2147483647", G_ANIMATION::kMaxFrames},
+                 {"99999999999", G_ANIMATION::kMaxFrames},
+                 {"-2147483648", 1},
+                 {"nan", 1}};
+    for (const auto& c : cases) {
+        pugi::xml_document doc;
+        const std::string xml = std::string(R"(<A TEXTURE="strip"><ANIMATION grid="2147483647 2147483647" frames=")") +
+                                c.frames + R"(" fps="2147483647" reverese="0"/></A>)";
+        ASSERT_TRUE(doc.load_string(xml.c_str()));
+        G_ANIMATION anim(doc.first_child());
+        anim.acquireTexture();
+        EXPECT_EQ(anim.frameCount(), c.count) << c.frames;
+        for (bool pingPong : {false, true}) {
+            anim.pingPong = pingPong;
+            anim.start();
+            gFrameDelta = 1.0f;
+            for (int i = 0; i < 4; ++i) anim.update();
+            EXPECT_GE(anim.current, -1) << c.frames;
+            EXPECT_LE(anim.current, c.count) << c.frames;
+        }
+    }
 }
 
 }  // namespace

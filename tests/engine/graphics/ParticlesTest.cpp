@@ -2,6 +2,7 @@
 #include "engine/graphics/G_PARTICLES.h"
 #include "engine/graphics/G_SPRITE.h"
 #include "engine/graphics/KParticleRandom.h"
+#include "engine/resources/KXmlValue.h"
 
 #include <pugixml.hpp>
 
@@ -74,6 +75,33 @@ TEST_F(ParticlesTest, AreasGiveWholePixelRectanglesOrCirclesAroundTheScreenCentr
     KC_PARTICLE_SYSTEM untouched(nullptr);
     untouched.start();
     EXPECT_EQ(positions(untouched), (std::vector<glm::vec2>{{0, 0}}));
+}
+
+// Areas and rates from data are checked before the emitter turns them into
+// whole pixels; out-of-range values are clamped, NaN reads as 0.
+TEST_F(ParticlesTest, AbsurdNumbersFromDataGiveFiniteParticlesInRange) {
+    const char* const cases[] = {
+        R"(<p texture="t" area="3e9 3e9" frequency="100"/>)",
+        R"(<p texture="t" area="1e308 -1e308" frequency="100"/>)",
+        R"(<p texture="t" area="nan nan" frequency="100"/>)",
+        R"(<p texture="t" area="-1e30" frequency="1e308" maxCount="2147483647" spreadAngle="nan"/>)",
+        R"(<p texture="t" area="100" frequency="nan" gravity="1e308 nan"><lifetime>nan</lifetime></p>)",
+        R"(<p texture="t" area="100 100" frequency="100"><lifetime>-1e308</lifetime><velocity>nan 1e308</velocity>)"
+        R"(<startSize>1e308</startSize><endSize>-1e308</endSize><radial>nan</radial><tangent>1e308</tangent></p>)",
+    };
+    constexpr float bound = 2.0f * kMaxDataPixels;
+    for (const char* xml : cases) {
+        G_PARTICLES particles = loaded(xml);
+        EXPECT_LE(particles.system.maxCount, 1 << 16) << xml;
+        particles.system.emitting = true;
+        particles.system.sinceLastEmission = 1.0f;
+        run(particles.system, 5);
+        for (const KS_PARTICLE* p = particles.system.firstParticle(); p != nullptr; p = p->nextParticle()) {
+            EXPECT_TRUE(std::isfinite(p->point.x) && std::isfinite(p->point.y)) << xml;
+            EXPECT_LE(std::abs(p->point.x), bound) << xml;
+            EXPECT_LE(std::abs(p->point.y), bound) << xml;
+        }
+    }
 }
 
 TEST_F(ParticlesTest, EmissionIsAtMostOnePerUpdateAndNeverAtFrequencyZero) {

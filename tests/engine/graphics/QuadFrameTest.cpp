@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <tuple>
 
 namespace KAD::test {
 namespace {
@@ -49,10 +50,10 @@ TEST_F(GraphicsTest, NinePartFrameSurroundsACentredMiddleOfTheTotalSize) {
                                 {150, 120, 160, 124}, {150, 80, 160, 120},  {160, 80, 240, 120}};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(boundsOf(device.batches()[i]), expected[i]) << "piece " << i;
     const std::uint32_t wrap = RS::ADDRESS_MASK;
-    EXPECT_EQ(device.batches()[8].state & wrap, 3u << RS::ADDRESS_SHIFT);
-    EXPECT_EQ(device.batches()[1].state & wrap, 1u << RS::ADDRESS_SHIFT);
-    EXPECT_EQ(device.batches()[3].state & wrap, 2u << RS::ADDRESS_SHIFT);
-    EXPECT_EQ(device.batches()[0].state & wrap, 0u);
+    EXPECT_EQ(device.batches()[8].state & wrap, RS::ADDRESS_WRAP_BOTH);
+    EXPECT_EQ(device.batches()[1].state & wrap, RS::ADDRESS_WRAP_U);
+    EXPECT_EQ(device.batches()[3].state & wrap, RS::ADDRESS_WRAP_V);
+    EXPECT_EQ(device.batches()[0].state & wrap, RS::ADDRESS_CLAMP);
 }
 
 TEST_F(GraphicsTest, NinePartFrameOfAutomaticSizeIsJustItsBorderAndSkipsMissingPieces) {
@@ -67,6 +68,30 @@ TEST_F(GraphicsTest, NinePartFrameOfAutomaticSizeIsJustItsBorderAndSkipsMissingP
     ASSERT_EQ(device.batches().size(), 1u) << "four corners of one texture share a batch";
     const Bounds b = boundsOf(device.batches()[0]);
     EXPECT_EQ(b, (Bounds{-8, -8, 8, 8}));
+}
+
+TEST_F(GraphicsTest, ACopiedNinePartFrameDrawsAtItsOwnPlace) {
+    textures.define("c", 8, 8);
+    pugi::xml_document doc;
+    doc.load_string(R"(<F ul="c" ur="c" dl="c" dr="c"/>)");
+    G_FRAME9 original;
+    original.load(doc.first_child());
+    original.layout();
+    original.transform.position = {100, 100, 0};
+    G_FRAME9 copied(original);
+    G_FRAME9 assigned;
+    assigned = original;
+    copied.transform.position = {300, 50, 0};
+    assigned.transform.position = {600, 400, 0};
+    original.transform.position = {0, 0, 0};
+    for (const auto& [frame, x, y] : {std::tuple{&copied, 300.0f, 50.0f}, std::tuple{&assigned, 600.0f, 400.0f},
+                                      std::tuple{&original, 0.0f, 0.0f}}) {
+        device.clearRecord();
+        frame->draw();
+        device.flush();
+        ASSERT_EQ(device.batches().size(), 1u);
+        EXPECT_EQ(boundsOf(device.batches()[0]), (Bounds{x - 8, y - 8, x + 8, y + 8}));
+    }
 }
 
 TEST_F(GraphicsTest, QuadCellsAndPartsMapIntoTheRectangleEvenWhenRotated) {
