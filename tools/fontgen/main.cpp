@@ -2,8 +2,12 @@
 //
 //   fontgen --ttf FILE --size PIXELS --charset latin1[,cyrillic] --padding N
 //           --page-width W --xml OUT.xml --png OUT.png
+//   fontgen --help
 //
-// The description names the page by the file name of OUT.png.
+// The description names the page by the file name of OUT.png. "--help"
+// prints the usage on stdout; a misused command line prints the reason and
+// the usage on stderr and ends with status 2; a font that cannot be read or
+// written ends with status 1.
 
 #include "KBmFontWriter.h"
 #include "KFontRasterizer.h"
@@ -19,6 +23,12 @@
 #include <vector>
 
 namespace {
+
+constexpr int MISUSE = 2;
+constexpr const char* USAGE =
+    "usage: fontgen --ttf FILE --xml OUT.xml --png OUT.png [--size PIXELS] "
+    "[--charset latin1,cyrillic] [--padding N] [--page-width W]\n"
+    "       fontgen --help\n";
 
 struct Options {
     std::string ttf, xml, png, charset = "latin1";
@@ -55,46 +65,53 @@ bool parseNumber(const char* text, int low, int high, int& value) {
     return true;
 }
 
-bool parse(int argc, char** argv, Options& o) {
+// Why the command line cannot be used; empty when it can.
+std::string parse(int argc, char** argv, Options& o) {
     const std::map<std::string, std::string*> texts = {
         {"--ttf", &o.ttf}, {"--xml", &o.xml}, {"--png", &o.png}, {"--charset", &o.charset}};
     const std::map<std::string, std::pair<int*, std::pair<int, int>>> numbers = {
         {"--size", {&o.size, {4, 256}}},
         {"--padding", {&o.padding, {0, 16}}},
         {"--page-width", {&o.pageWidth, {64, 4096}}}};
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
         const std::string key = argv[i];
-        if (const auto t = texts.find(key); t != texts.end()) {
+        const auto t = texts.find(key);
+        const auto n = numbers.find(key);
+        if (t == texts.end() && n == numbers.end()) return "unknown option " + key;
+        if (i + 1 == argc) return "option " + key + " needs a value";
+        if (t != texts.end()) {
             *t->second = argv[i + 1];
-        } else if (const auto n = numbers.find(key); n != numbers.end()) {
-            if (!parseNumber(argv[i + 1], n->second.second.first, n->second.second.second, *n->second.first)) {
-                std::fprintf(stderr, "fontgen: %s wants a number from %d to %d\n", key.c_str(), n->second.second.first,
-                             n->second.second.second);
-                return false;
-            }
-        } else {
-            std::fprintf(stderr, "fontgen: unknown option %s\n", key.c_str());
-            return false;
+        } else if (const auto [low, high] = n->second.second; !parseNumber(argv[i + 1], low, high, *n->second.first)) {
+            return key + " wants a number from " + std::to_string(low) + " to " + std::to_string(high);
         }
     }
-    return argc % 2 == 1 && !o.ttf.empty() && !o.xml.empty() && !o.png.empty();
+    for (const char* required : {"--ttf", "--xml", "--png"}) {
+        if (texts.at(required)->empty()) return std::string("option ") + required + " is required";
+    }
+    return {};
+}
+
+bool asksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--help") return true;
+    }
+    return false;
+}
+
+int misuse(const std::string& reason) {
+    std::fprintf(stderr, "fontgen: %s\n%s", reason.c_str(), USAGE);
+    return MISUSE;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (asksForHelp(argc, argv)) return std::fputs(USAGE, stdout) < 0 ? 1 : 0;
     Options options;
-    if (!parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: fontgen --ttf FILE --xml OUT.xml --png OUT.png [--size PIXELS] "
-                     "[--charset latin1,cyrillic] [--padding N] [--page-width W]\n");
-        return 2;
-    }
+    if (const std::string reason = parse(argc, argv, options); !reason.empty()) return misuse(reason);
     std::vector<std::uint32_t> codes;
-    if (!characterSet(options.charset, codes)) {
-        std::fprintf(stderr, "fontgen: unknown character set in %s (latin1, cyrillic)\n", options.charset.c_str());
-        return 2;
-    }
+    if (!characterSet(options.charset, codes))
+        return misuse("unknown character set in " + options.charset + " (latin1, cyrillic)");
     try {
         fontgen::FontRasterizer face(options.ttf, options.size);
         std::vector<fontgen::Glyph> glyphs = face.render(codes);

@@ -1,13 +1,17 @@
 // kadres: reads game data exactly as the game does, for content authors and
-// for checking data by hand. Every failure is one line on stderr and a
-// non-zero status; passwords are never printed.
+// for checking data by hand. "--help" prints the usage on stdout. Every
+// failure is one line on stderr and a non-zero status (2 for a misused
+// command line, which the usage follows); passwords are never printed.
 
 #include "KadresCommands.h"
 #include "KadresOptions.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -17,7 +21,14 @@ constexpr const char* kUsage =
     "       kadres pack IN OUT\n"
     "       kadres unpack IN OUT\n"
     "       kadres string [--root DIR] [--lang L] [--password P] ID\n"
+    "       kadres --help\n"
     "DIR defaults to ./Resources; repositories mount in the order given.\n";
+
+// "--help" anywhere before "--" asks for the usage, whatever else is given.
+bool asksForHelp(const std::vector<std::string>& args) {
+    const auto optionsEnd = std::find(args.begin(), args.end(), "--");
+    return std::find(args.begin(), optionsEnd, "--help") != optionsEnd;
+}
 
 void run(const kadres::Options& options) {
     using Command = void (*)(const kadres::Options&);
@@ -38,8 +49,13 @@ void run(const kadres::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (asksForHelp(args)) {
+        std::cout << kUsage;
+        return std::cout.flush() ? 0 : 1;
+    }
     try {
-        run(kadres::parseOptions(std::vector<std::string>(argv + 1, argv + argc)));
+        run(kadres::parseOptions(args));
         return 0;
     } catch (const kadres::UsageError& error) {
         std::cerr << "kadres: " << error.what() << '\n' << kUsage;

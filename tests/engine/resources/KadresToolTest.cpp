@@ -130,6 +130,36 @@ TEST(Kadres, BadInputGivesOneLineAndAFailingStatus) {
     }
 }
 
+TEST(Kadres, HelpGoesToStdoutAndMisuseExplainsItselfOnStderr) {
+    TempFolder temp;
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"cat", "--help"}, {"list", "--root", "Elsewhere", "--help"}}) {
+        ToolRun run = kadres(temp, args);
+        EXPECT_EQ(run.status, 0) << args.back();
+        EXPECT_TRUE(run.out.starts_with("usage: kadres cat")) << run.out;
+        EXPECT_EQ(run.err, "");
+    }
+    // After "--" it is a reference like any other.
+    EXPECT_EQ(kadres(temp, {"cat", "--", "--help"}).status, 1);
+
+    const struct {
+        std::vector<std::string> args;
+        const char* reason;
+    } misuses[] = {
+        {{}, "no command given"},
+        {{"frob"}, "unknown command 'frob'"},
+        {{"cat", "--root"}, "option --root needs a value"},
+        {{"cat", "--bogus", "x", "y"}, "unknown option --bogus"},
+    };
+    for (const auto& m : misuses) {
+        ToolRun run = kadres(temp, m.args);
+        EXPECT_EQ(run.status, 2) << m.reason;
+        EXPECT_TRUE(run.err.starts_with(std::string("kadres: ") + m.reason + "\n")) << run.err;
+        EXPECT_NE(run.err.find("usage: kadres"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << m.reason;
+    }
+}
+
 TEST(Kadres, StringShowsTheGamesText) {
     TempFolder temp;
     const std::string table =

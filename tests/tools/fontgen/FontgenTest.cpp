@@ -7,10 +7,14 @@
 #include <stb_image.h>
 #include <pugixml.hpp>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,19 +27,42 @@ namespace fs = std::filesystem;
 
 const std::string kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// Runs fontgen with the arguments, without a shell; its exit status.
-int runFontgen(const std::vector<std::string>& arguments) {
+struct FontgenRun {
+    int status = -1;  // exit status, -1 when it did not end normally
+    std::string out, err;
+};
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs fontgen with the arguments, without a shell, its output kept in `folder`.
+FontgenRun runFontgen(const std::vector<std::string>& arguments, const fs::path& folder) {
     const std::string program = std::string(KAD_BIN_DIR) + "/fontgen";
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
+    const fs::path out = folder / "stdout.txt", err = folder / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    FontgenRun run;
+    if (spawned != 0) return run;
     int status = 0;
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = contents(out);
+    run.err = contents(err);
+    fs::remove(out);
+    fs::remove(err);
+    return run;
 }
 
 class FontgenTest : public ::testing::Test {
@@ -56,7 +83,7 @@ protected:
 };
 
 TEST_F(FontgenTest, MakesAFontThatLoadsCoversItsCharacterSetsAndKernsAV) {
-    ASSERT_EQ(runFontgen(args(kDejaVu)), 0);
+    ASSERT_EQ(runFontgen(args(kDejaVu), dir).status, 0);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((dir / "f.xml").c_str()));
     const pugi::xml_node font = doc.child("font");
@@ -85,7 +112,7 @@ TEST_F(FontgenTest, MakesAFontThatLoadsCoversItsCharacterSetsAndKernsAV) {
 }
 
 TEST_F(FontgenTest, GlyphsKeepATransparentBorderSoFilteringShowsNoSeams) {
-    ASSERT_EQ(runFontgen(args(kDejaVu, "latin1")), 0);
+    ASSERT_EQ(runFontgen(args(kDejaVu, "latin1"), dir).status, 0);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((dir / "f.xml").c_str()));
     int w = 0, h = 0, channels = 0;
@@ -113,12 +140,47 @@ TEST_F(FontgenTest, GlyphsKeepATransparentBorderSoFilteringShowsNoSeams) {
 }
 
 TEST_F(FontgenTest, BadInputIsRefusedAndWritesNothing) {
-    EXPECT_EQ(runFontgen(args((dir / "missing.ttf").string())), 1);
-    EXPECT_EQ(runFontgen(args(kDejaVu, "klingon")), 2);
-    EXPECT_EQ(runFontgen({"--ttf", kDejaVu, "--size", "0", "--xml", "a", "--png", "b"}), 2);
-    EXPECT_EQ(runFontgen({"--ttf"}), 2);
+    EXPECT_EQ(runFontgen(args((dir / "missing.ttf").string()), dir).status, 1);
+    EXPECT_EQ(runFontgen(args(kDejaVu, "klingon"), dir).status, 2);
+    EXPECT_EQ(runFontgen({"--ttf", kDejaVu, "--size", "0", "--xml", "a", "--png", "b"}, dir).status, 2);
+    EXPECT_EQ(runFontgen({"--ttf"}, dir).status, 2);
     EXPECT_FALSE(fs::exists(dir / "f.xml"));
     EXPECT_FALSE(fs::exists(dir / "f.png"));
+}
+
+TEST_F(FontgenTest, HelpGoesToStdoutAndMisuseExplainsItselfOnStderr) {
+    const std::string xml = (dir / "f.xml").string(), png = (dir / "f.png").string();
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        const char* reason;  // on stderr after "fontgen: "; empty for help
+    } cases[] = {
+        {{"--help"}, 0, ""},
+        {{"--ttf", kDejaVu, "--help"}, 0, ""},
+        {{}, 2, "option --ttf is required"},
+        {{"--ttf"}, 2, "option --ttf needs a value"},
+        {{"--bogus", "1"}, 2, "unknown option --bogus"},
+        {{"--ttf", kDejaVu, "--xml", xml}, 2, "option --png is required"},
+        {{"--ttf", kDejaVu, "--size", "0", "--xml", xml, "--png", png}, 2, "--size wants a number from 4 to 256"},
+        {{"--ttf", kDejaVu, "--charset", "klingon", "--xml", xml, "--png", png},
+         2,
+         "unknown character set in klingon (latin1, cyrillic)"},
+    };
+    for (const auto& c : cases) {
+        const FontgenRun run = runFontgen(c.arguments, dir);
+        const std::string shown = c.arguments.empty() ? "(nothing)" : c.arguments.back();
+        EXPECT_EQ(run.status, c.status) << shown << "\n" << run.err;
+        if (c.status == 0) {
+            EXPECT_TRUE(run.out.starts_with("usage: fontgen --ttf FILE")) << shown << ": " << run.out;
+            EXPECT_EQ(run.err, "") << shown;
+        } else {
+            EXPECT_TRUE(run.err.starts_with(std::string("fontgen: ") + c.reason + "\n")) << shown << ": " << run.err;
+            EXPECT_NE(run.err.find("usage: fontgen"), std::string::npos) << shown;
+            EXPECT_EQ(run.out, "") << shown;
+        }
+    }
+    EXPECT_FALSE(fs::exists(xml));
+    EXPECT_FALSE(fs::exists(png));
 }
 
 }  // namespace
