@@ -24,8 +24,9 @@ bool gcClueView::load(const pugi::xml_node& element, int lineGap, int lineStep, 
     fontName_ = element.attribute("font").value();
     fontColor_ = hexColor(element.attribute("font_color"));
     crossColor_ = hexColor(element.attribute("font_cross"));
-    interval_ = KAD::attrInt(element, "interval");
-    KAD::textToVector2(element.attribute("shift_first").value(), shiftFirst_.x, shiftFirst_.y);
+    // Checked: the layout sums these in integers over every clue of a line.
+    interval_ = KAD::attrIntIn(element, "interval", KAD::kPixelOffsets);
+    KAD::textToVector2In(element.attribute("shift_first").value(), shiftFirst_.x, shiftFirst_.y, KAD::kPixelReals);
     centerLines_ = KAD::attrBool(element, "center_lines");
     crossTemplate_ = KAD::G_ANIMATION();
     crossTemplate_.load(element);
@@ -40,8 +41,8 @@ bool gcClueView::load(const pugi::xml_node& element, int lineGap, int lineStep, 
 // across the lines steps like the cell centres.
 void gcClueView::layoutClues(const std::vector<gcClueList>& lines) {
     const bool rows = orientation_ == ROWS;
-    const glm::ivec2 anchor(anchor_);
-    const glm::ivec2 shift(shiftFirst_);
+    const glm::ivec2 anchor(KAD::truncToInt(anchor_.x), KAD::truncToInt(anchor_.y));
+    const glm::ivec2 shift(KAD::truncToInt(shiftFirst_.x), KAD::truncToInt(shiftFirst_.y));
     int across = (rows ? anchor.y + shift.y : anchor.x + shift.x) + (centerLines_ ? lineStep_ / 2 : 0);
     lines_ = &lines;
     positions_.assign(lines.size(), {});

@@ -4,6 +4,10 @@
 
 namespace nonograms {
 
+namespace {
+constexpr float kMaxSeconds = 3600.0f;
+}
+
 std::string gcEffectResources::load(const pugi::xml_node& effects, const KAD::KCFontRegistry& fonts) {
     *this = gcEffectResources{};
     for (const pugi::xml_node& child : effects.child("animations").children()) {
@@ -17,7 +21,11 @@ std::string gcEffectResources::load(const pugi::xml_node& effects, const KAD::KC
     animations.try_emplace("money");
     settings.load(effects.child("settings"));
     for (const char* needed : {"open_delay", "end_level_time"}) {
-        if (settings.find(needed) == nullptr) return std::string("no setting \"") + needed + "\"";
+        const KAD::KCProperty* time = settings.find(needed);
+        if (time == nullptr) return std::string("no setting \"") + needed + "\"";
+        // Timers count these down each frame: no negative time, no endless wait.
+        if (!(time->asFloat >= 0.0f && time->asFloat <= kMaxSeconds))
+            return std::string("setting \"") + needed + "\" must be a time from 0 to 3600 seconds";
     }
     selectionFont.read(effects.child("font_selected"), fonts);
     return {};

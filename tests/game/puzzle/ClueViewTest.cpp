@@ -1,6 +1,10 @@
 #include "PuzzleFixture.h"
 
+#include "engine/resources/KXmlValue.h"
 #include "game/puzzle/gcClueView.h"
+
+#include <cstdlib>
+#include <string>
 
 using namespace nonograms;
 
@@ -61,4 +65,27 @@ TEST_F(ClueViewTest, AMissingAttributeFailsTheLoad) {
         EXPECT_FALSE(rows.load(copy, 0, 20, 10, 5)) << name;
     }
     EXPECT_FALSE(rows.load(element("missing"), 0, 20, 10, 5));
+}
+
+// A damaged numbers file: every number the layout sums is clamped on
+// reading, so the positions stay finite integers near the field whatever the
+// file says, and nothing overflows on the way.
+TEST_F(ClueViewTest, DamagedNumbersAreClampedBeforeTheLayout) {
+    const gcFieldLayout& l = process.layout();
+    for (const char* n : {"2147483647", "-2147483648", "1e308", "-1e308", "nan", "99999999999999"}) {
+        const std::string xml = std::string("<numbersLeft font='digits' font_color='FFFFFFFFFF' font_cross='-1' ") +
+                                "interval='" + n + "' shift_first='" + n + " " + n + "'><SIZE>" + n + " " + n +
+                                "</SIZE><ANIMATION frames='" + n + "' fps='" + n + "'/></numbersLeft>";
+        pugi::xml_document damaged;
+        ASSERT_TRUE(damaged.load_string(xml.c_str())) << n;
+        ASSERT_TRUE(rows.load(damaged.first_child(), l.shiftBlock.y, l.elSize.y, l.grid.y, l.block.y)) << n;
+        rows.setAnchor(l.fieldOrigin);
+        rows.layoutClues(process.clues().rowClues());
+        for (const auto& line : rows.positions()) {
+            for (glm::ivec2 at : line) {
+                EXPECT_LE(std::abs(at.x), 10 * KAD::kMaxDataPixels) << n;
+                EXPECT_LE(std::abs(at.y), 10 * KAD::kMaxDataPixels) << n;
+            }
+        }
+    }
 }
