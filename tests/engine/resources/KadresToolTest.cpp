@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <fcntl.h>
@@ -19,6 +20,7 @@ struct ToolRun {
     int status = -1;
     std::string out;
     std::string err;
+    long peakKiB = 0;  // the tool's largest resident memory
 };
 
 ToolRun kadres(const TempFolder& temp, std::vector<std::string> args) {
@@ -37,7 +39,9 @@ ToolRun kadres(const TempFolder& temp, std::vector<std::string> args) {
     ToolRun run;
     if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
         int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
+        rusage usage{};
+        wait4(pid, &wstatus, 0, &usage);
+        run.peakKiB = usage.ru_maxrss;
         run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -157,6 +161,27 @@ TEST(Kadres, HelpGoesToStdoutAndMisuseExplainsItselfOnStderr) {
         EXPECT_TRUE(run.err.starts_with(std::string("kadres: ") + m.reason + "\n")) << run.err;
         EXPECT_NE(run.err.find("usage: kadres"), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "") << m.reason;
+    }
+}
+
+// A container's header may claim up to 2 GiB over a payload of a few bytes;
+// unpack refuses it before allocating, so its memory stays that of any run.
+TEST(Kadres, UnpackRefusesImpossibleSizesWithoutTakingTheMemory) {
+    TempFolder temp;
+    auto claiming = [](std::uint32_t size, std::size_t payload) {
+        std::string bytes = "kadlzo";
+        for (int i = 0; i < 4; ++i) bytes += static_cast<char>(size >> (8 * i));
+        return bytes + std::string(payload, '\x11');
+    };
+    writeFile(temp.path() + "two-gib.bin", claiming(0x7FFFFFFFu, 0));
+    writeFile(temp.path() + "few-bytes.bin", claiming(200u << 20, 16));
+    writeFile(temp.path() + "negative.bin", claiming(0xFFFFFFF0u, 16));
+    ToolRun baseline = kadres(temp, {"unpack", "missing.bin", "out.bin"});
+    for (const char* in : {"two-gib.bin", "few-bytes.bin", "negative.bin"}) {
+        ToolRun run = kadres(temp, {"unpack", in, "out.bin"});
+        EXPECT_EQ(run.status, 1) << in;
+        EXPECT_TRUE(oneLine(run.err) && run.err.find("impossible size") != std::string::npos) << run.err;
+        EXPECT_LT(run.peakKiB, baseline.peakKiB + 64 * 1024) << in;
     }
 }
 
