@@ -36,6 +36,7 @@ import struct
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
+from xml.sax.saxutils import escape
 import zlib
 
 SVG_NS = "http://www.w3.org/2000/svg"
@@ -94,6 +95,12 @@ OPERATORS = {ast.Add: operator.add, ast.Sub: operator.sub, ast.Mult: operator.mu
 FUNCTIONS = {"min": min, "max": max, "sin": math.sin, "cos": math.cos, "sqrt": math.sqrt}
 
 
+def number(value):
+    if isinstance(value, str):
+        raise ArtError(f"\"{value}\" is text, not a number")
+    return value
+
+
 def evaluate(node, names):
     if isinstance(node, ast.Expression):
         return evaluate(node.body, names)
@@ -106,18 +113,18 @@ def evaluate(node, names):
             raise ArtError(f"no frame value \"{node.id}\"")
         return names[node.id]
     if isinstance(node, ast.UnaryOp) and isinstance(node.op, (ast.USub, ast.UAdd)):
-        value = evaluate(node.operand, names)
+        value = number(evaluate(node.operand, names))
         return -value if isinstance(node.op, ast.USub) else value
     if isinstance(node, ast.BinOp) and type(node.op) in OPERATORS:
-        return OPERATORS[type(node.op)](evaluate(node.left, names), evaluate(node.right, names))
+        return OPERATORS[type(node.op)](number(evaluate(node.left, names)), number(evaluate(node.right, names)))
     if isinstance(node, ast.Call) and isinstance(node.func, ast.Name) and node.func.id in FUNCTIONS:
-        return FUNCTIONS[node.func.id](*(evaluate(a, names) for a in node.args))
+        return FUNCTIONS[node.func.id](*(number(evaluate(a, names)) for a in node.args))
     raise ArtError("only numbers, frame values, + - * /, parentheses and min max sin cos sqrt are allowed")
 
 
 def number_text(value):
     if isinstance(value, str):
-        return value
+        return escape(value, {'"': "&quot;"})
     text = f"{value:.4f}".rstrip("0").rstrip(".")
     return "0" if text in ("-0", "") else text
 
@@ -126,7 +133,7 @@ def fill_in(template, names, where):
     def value(match):
         try:
             return number_text(evaluate(ast.parse(match.group(1).strip(), mode="eval"), names))
-        except (ArtError, SyntaxError, TypeError, ZeroDivisionError) as error:
+        except (ArtError, SyntaxError, TypeError, ValueError, ZeroDivisionError) as error:
             raise ArtError(f"{where}: {{{{{match.group(1).strip()}}}}}: {error}") from None
 
     return re.sub(r"\{\{(.*?)\}\}", value, template)
