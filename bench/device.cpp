@@ -17,7 +17,7 @@ namespace {
 using namespace KAD;
 
 constexpr std::uint32_t kState =
-    RS::BLEND_ALPHA | (3u << RS::FILTER_SHIFT) | RS::TEXTURED | RS::PRIM_TRIANGLES | RS::SCREEN_VIEW;
+    RS::BLEND_ALPHA | RS::FILTER_BEST | RS::TEXTURED | RS::PRIM_TRIANGLES | RS::SCREEN_VIEW;
 constexpr std::uint16_t kIndices[6] = {0, 1, 2, 0, 2, 3};
 
 struct NullSink : KIBatchSink {

@@ -3,6 +3,7 @@
 // one vertex array of fixed capacity and drawn with one device call. A text
 // longer than the capacity is not drawn at all.
 
+#include "engine/graphics/KC_MESH.h"
 #include "engine/graphics/KS_TRANSFORM3_AUTO.h"
 #include "engine/graphics/KWideFormat.h"
 #include "engine/platform/KIGraphicsDevice.h"
@@ -48,7 +49,7 @@ public:
 
     std::uint32_t color = 0xFFFFFFFFu;
     int alignment = 4;
-    std::uint32_t state = 0x2432;
+    std::uint32_t state = kMeshStateDefault;
     KS_TRANSFORM3_AUTO transform;
 
 private:

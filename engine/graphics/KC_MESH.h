@@ -11,9 +11,8 @@
 
 namespace KAD {
 
-// Alpha blending, best filter, textured, triangle lists, clamp addressing.
-inline constexpr std::uint32_t kMeshStateDefault = 0x2432;
-inline constexpr std::uint32_t kMeshStateClearMask = 0x250C0;
+inline constexpr std::uint32_t kMeshStateDefault =
+    RS::BLEND_ALPHA | RS::FILTER_BEST | RS::TEXTURED | RS::PRIM_TRIANGLES | RS::ADDRESS_CLAMP;
 
 class KC_MESH {
 public:

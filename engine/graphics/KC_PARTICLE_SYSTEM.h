@@ -53,7 +53,8 @@ public:
     glm::vec3 velocity{0.0f, 150.0f, 0.0f};
     float spreadAngle = 0.0f;
     KS_COLORf startColor, averColor, endColor;
-    std::uint32_t state = 0x3416;  // alpha and additive blending, point sampling, textured, point sprites
+    std::uint32_t state =
+        RS::BLEND_ALPHA | RS::BLEND_ADDITIVE | RS::FILTER_POINT | RS::TEXTURED | RS::PRIM_POINT_SPRITES;
     KS_PARTICLE particleTemplate;
     KS_TRANSFORM3_AUTO* transform = nullptr;  // null: particles are in screen pixels
     float duration = 0.0f;                    // 0: no limit

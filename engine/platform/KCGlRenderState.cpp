@@ -14,10 +14,10 @@ constexpr std::uint32_t kBlendBits = RS::BLEND_OFF | RS::BLEND_ALPHA | RS::BLEND
 constexpr std::uint32_t kSamplerBits = RS::FILTER_MASK | RS::ADDRESS_MASK;
 
 int filterIndex(std::uint32_t state) {
-    switch ((state & RS::FILTER_MASK) >> RS::FILTER_SHIFT) {
-        case 2:
+    switch (state & RS::FILTER_MASK) {
+        case RS::FILTER_LINEAR:
             return 1;
-        case 3:
+        case RS::FILTER_BEST:
             return 2;
         default:
             return 0;

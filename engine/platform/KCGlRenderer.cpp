@@ -9,14 +9,14 @@ namespace KAD {
 namespace {
 
 GLenum primitive(std::uint32_t state) {
-    switch ((state & RS::PRIMITIVE_MASK) >> RS::PRIMITIVE_SHIFT) {
-        case 0:
-        case 3:
+    switch (state & RS::PRIMITIVE_MASK) {
+        case RS::PRIM_POINTS:
+        case RS::PRIM_POINT_SPRITES:
             return GL_POINTS;
-        case 1:
+        case RS::PRIM_LINES:
             return GL_LINES;
         default:
-            return GL_TRIANGLES;
+            return GL_TRIANGLES;  // triangle lists, and the unused codes drawn as such
     }
 }
 

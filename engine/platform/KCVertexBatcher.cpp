@@ -7,11 +7,11 @@ namespace KAD {
 namespace {
 
 int primitiveSize(std::uint32_t state) {
-    switch ((state & RS::PRIMITIVE_MASK) >> RS::PRIMITIVE_SHIFT) {
-        case 0:
-        case 3:
+    switch (state & RS::PRIMITIVE_MASK) {
+        case RS::PRIM_POINTS:
+        case RS::PRIM_POINT_SPRITES:
             return 1;
-        case 1:
+        case RS::PRIM_LINES:
             return 2;
         default:
             return 3;  // triangle lists, and the unused codes drawn as such
@@ -55,7 +55,7 @@ void KCVertexBatcher::draw(std::uint32_t state, KS_TEXTURE* texture, const glm::
 void KCVertexBatcher::drawPoints(std::uint32_t state, KS_TEXTURE* texture, const glm::mat4& world,
                                  const KS_POINT_NODE* first) {
     flush();
-    KS_POINT_RUN run{state & kBatchBits, textureFor(state, texture), points_.data(), 0};
+    KS_POINT_RUN run{state & RS::ALL_GROUPS, textureFor(state, texture), points_.data(), 0};
     for (const KS_POINT_NODE* node = first; node; node = node->next) {
         KS_POINT_VERTEX& p = points_[static_cast<std::size_t>(run.count++)];
         p = node->point;
@@ -78,7 +78,7 @@ void KCVertexBatcher::flush() {
 }
 
 void KCVertexBatcher::begin(std::uint32_t state, KS_TEXTURE* texture) {
-    state &= kBatchBits;
+    state &= RS::ALL_GROUPS;
     if (count_ > 0 && state == state_ && texture == texture_) return;
     flush();
     state_ = state;

@@ -39,8 +39,6 @@ public:
     static constexpr int kMaxVertices = 8192;
     static constexpr int kMaxIndices = 8192 * 3 - 6;
     static constexpr int kPointRun = 512;
-    // Bits 0..18: every group of the state word, bits 3 and 8 included.
-    static constexpr std::uint32_t kBatchBits = 0x7FFFF;
 
     // Without a sink, flushed batches are dropped.
     void setSink(KIBatchSink* sink) { sink_ = sink; }

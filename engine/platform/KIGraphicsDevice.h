@@ -52,7 +52,10 @@ inline constexpr std::uint32_t BLEND_ADDITIVE = 1u << 2;
 inline constexpr std::uint32_t MARK_3 = 1u << 3;  // ends a batch, no other effect
 inline constexpr int FILTER_SHIFT = 4;            // bits 4..7: 0/1 point, 2 linear, 3 best
 inline constexpr std::uint32_t FILTER_MASK = 0xFu << FILTER_SHIFT;
-inline constexpr std::uint32_t MARK_8 = 1u << 8;  // ends a batch, no other effect
+inline constexpr std::uint32_t FILTER_POINT = 1u << FILTER_SHIFT;  // as is 0, and any value above 3
+inline constexpr std::uint32_t FILTER_LINEAR = 2u << FILTER_SHIFT;
+inline constexpr std::uint32_t FILTER_BEST = 3u << FILTER_SHIFT;  // anisotropic where the card has it
+inline constexpr std::uint32_t MARK_8 = 1u << 8;                  // ends a batch, no other effect
 inline constexpr std::uint32_t DEPTH_TEST = 1u << 9;
 inline constexpr std::uint32_t TEXTURED = 1u << 10;
 inline constexpr std::uint32_t LIGHTING = 1u << 11;
@@ -64,8 +67,14 @@ inline constexpr std::uint32_t PRIM_TRIANGLES = 2u << PRIMITIVE_SHIFT;
 inline constexpr std::uint32_t PRIM_POINT_SPRITES = 3u << PRIMITIVE_SHIFT;
 inline constexpr int ADDRESS_SHIFT = 15;  // bits 15..16: 0 clamp, 1 wrap u, 2 wrap v, 3 both
 inline constexpr std::uint32_t ADDRESS_MASK = 0x3u << ADDRESS_SHIFT;
+inline constexpr std::uint32_t ADDRESS_CLAMP = 0u << ADDRESS_SHIFT;
+inline constexpr std::uint32_t ADDRESS_WRAP_U = 1u << ADDRESS_SHIFT;
+inline constexpr std::uint32_t ADDRESS_WRAP_V = 2u << ADDRESS_SHIFT;
+inline constexpr std::uint32_t ADDRESS_WRAP_BOTH = 3u << ADDRESS_SHIFT;
 inline constexpr std::uint32_t SCREEN_VIEW = 1u << 17;
 inline constexpr std::uint32_t MULTISAMPLE = 1u << 18;
+// Every group above, bits 3 and 8 included; the bits above belong to none.
+inline constexpr std::uint32_t ALL_GROUPS = (MULTISAMPLE << 1) - 1u;
 }  // namespace RS
 
 enum class KE_VIEW { SCREEN = 0, SECOND = 1 };

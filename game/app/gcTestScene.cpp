@@ -16,8 +16,7 @@ namespace {
 using namespace KAD;
 
 constexpr int TEXTURE_SIZE = 64;
-constexpr std::uint32_t LINEAR = 2u << RS::FILTER_SHIFT;
-constexpr std::uint32_t ALPHA = RS::BLEND_ALPHA | RS::PRIM_TRIANGLES | RS::SCREEN_VIEW | LINEAR;
+constexpr std::uint32_t ALPHA = RS::BLEND_ALPHA | RS::PRIM_TRIANGLES | RS::SCREEN_VIEW | RS::FILTER_LINEAR;
 constexpr std::uint32_t TEXTURED_ALPHA = ALPHA | RS::TEXTURED;
 constexpr std::uint32_t ADDITIVE = ALPHA | RS::BLEND_ADDITIVE;
 constexpr std::uint32_t POINTS = RS::BLEND_ALPHA | RS::PRIM_POINTS | RS::SCREEN_VIEW;

@@ -22,8 +22,7 @@ struct KS_QUAD {
 };
 KS_QUAD makeQuad(float x, float y, float w, float h, std::uint32_t argb, float u1 = 1.0f, float v1 = 1.0f);
 
-inline constexpr std::uint32_t kQuadState =
-    RS::BLEND_ALPHA | (2u << RS::FILTER_SHIFT) | RS::PRIM_TRIANGLES | RS::SCREEN_VIEW;
+inline constexpr std::uint32_t kQuadState = RS::BLEND_ALPHA | RS::FILTER_LINEAR | RS::PRIM_TRIANGLES | RS::SCREEN_VIEW;
 
 class GlDeviceTest : public ::testing::Test {
 protected:

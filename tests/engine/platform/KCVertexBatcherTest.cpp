@@ -66,8 +66,8 @@ TEST_F(Batcher, SameStateAndTextureShareOneBatchWithOffsetIndices) {
 }
 
 TEST_F(Batcher, EveryGroupAndTheTextureEndABatch) {
-    const std::uint32_t changes[] = {RS::BLEND_OFF,   RS::BLEND_ADDITIVE, RS::MARK_3,   2u << RS::FILTER_SHIFT,
-                                     RS::MARK_8,      RS::DEPTH_TEST,     RS::LIGHTING, 1u << RS::ADDRESS_SHIFT,
+    const std::uint32_t changes[] = {RS::BLEND_OFF,   RS::BLEND_ADDITIVE, RS::MARK_3,   RS::FILTER_LINEAR,
+                                     RS::MARK_8,      RS::DEPTH_TEST,     RS::LIGHTING, RS::ADDRESS_WRAP_U,
                                      RS::MULTISAMPLE, RS::SCREEN_VIEW,    RS::TEXTURED, RS::PRIM_TRIANGLES};
     for (const std::uint32_t bit : changes) {
         sink.batches.clear();
