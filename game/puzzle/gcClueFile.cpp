@@ -7,7 +7,7 @@ namespace nonograms {
 
 namespace {
 
-// The largest clue number accepted; the solver handles lines of at most 64 cells anyway.
+// The largest clue number accepted; no line is that long.
 constexpr int MAX_NUMBER = 1000;
 
 std::vector<std::string_view> splitLines(std::string_view text) {

@@ -1,35 +1,21 @@
 #pragma once
-// Geometry of one level's field: read from the level's "settings" element and
-// completed by computeGeometry. Cells are grouped in blocks; `shiftBlock` is
-// subtracted from the running position at every block boundary, so a negative
-// value opens a gap between blocks. The level also brings the block frame
-// and the two selection marks.
+// The field of one level as the play scene draws it: its geometry and the
+// three sprites the level brings, the block frame and the two selection marks.
 
 #include "engine/graphics/G_SPRITE.h"
-
-#include <glm/vec2.hpp>
-
-#include <cstdint>
+#include "game/puzzle/gcFieldGeometry.h"
+#include "game/puzzle/gcLevelFile.h"
 
 namespace nonograms {
 
-struct gcFieldLayout {
-    glm::ivec2 elSize{0};      // one cell, pixels
-    glm::ivec2 shiftBlock{0};  // per block boundary, pixels
-    glm::ivec2 grid{0};        // columns, rows
-    glm::ivec2 block{0};       // cells per block across and down
-    glm::ivec2 fieldSize{0};   // whole field with its gaps
-    glm::vec2 position{0.0f};  // centre of the field on screen
-    glm::vec2 fieldOrigin{0.0f};
-    glm::vec2 gridOrigin{0.0f};  // origin of cell placement and hit-testing
-    std::uint32_t bonuses = 0;
-    glm::ivec2 blockCount{0};
+struct gcFieldLayout : gcFieldGeometry {
     KAD::G_SPRITE blockSprite;
     KAD::G_SPRITE selectionYesSprite;  // the fill tool's mark
     KAD::G_SPRITE selectionNoSprite;   // the cross tool's mark
 
-    // Block count, field size and both origins from the values read.
-    void computeGeometry();
+    // The level's geometry, and its sprites read from its "settings" element
+    // (a level built in memory without one keeps default sprites).
+    void assign(const gcLevelFile& level);
 };
 
 }  // namespace nonograms

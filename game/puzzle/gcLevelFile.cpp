@@ -13,7 +13,7 @@ std::string missing(const char* what, const char* name) {
 }
 
 std::string readSettings(const pugi::xml_node& settings, gcLevelFile& level) {
-    gcFieldLayout& layout = level.layout;
+    gcFieldGeometry& layout = level.layout;
     struct IntPair {
         const char* name;
         glm::ivec2* target;
@@ -30,20 +30,14 @@ std::string readSettings(const pugi::xml_node& settings, gcLevelFile& level) {
     const std::int32_t bonuses = KAD::attrInt(settings, "bonuses");
     if (bonuses < 0) return "\"bonuses\" must be a count of cells";
     layout.bonuses = static_cast<std::uint32_t>(bonuses);
-    struct Sprite {
-        const char* name;
-        KAD::G_SPRITE* target;
-    };
-    for (Sprite sprite : {Sprite{"block", &layout.blockSprite}, Sprite{"selection_yes", &layout.selectionYesSprite},
-                          Sprite{"selection_no", &layout.selectionNoSprite}}) {
-        const pugi::xml_node child = settings.child(sprite.name);
-        if (!child) return missing("child", sprite.name);
-        sprite.target->load(child);
+    for (const char* sprite :
+         {gcLevelFile::BLOCK_SPRITE, gcLevelFile::SELECTION_YES_SPRITE, gcLevelFile::SELECTION_NO_SPRITE}) {
+        if (!settings.child(sprite)) return missing("child", sprite);
     }
     return {};
 }
 
-std::string checkGeometry(const gcFieldLayout& layout) {
+std::string checkGeometry(const gcFieldGeometry& layout) {
     auto positive = [](glm::ivec2 v) { return v.x > 0 && v.y > 0; };
     if (!positive(layout.elSize)) return "\"elSize\" must be two positive numbers";
     if (!positive(layout.grid)) return "\"grid\" must be two positive numbers";
@@ -60,8 +54,9 @@ std::string checkGeometry(const gcFieldLayout& layout) {
 
 std::string gcLevelFile::read(const pugi::xml_node& documentElement, gcLevelFile& level) {
     level = gcLevelFile{};
-    pugi::xml_node settings = documentElement.child("settings");
+    const pugi::xml_node settings = documentElement.child("settings");
     if (!settings) return "no \"settings\" element";
+    level.settings = settings;
     level.elements = documentElement.child("gElements");
     if (!level.elements) return "no \"gElements\" element";
     std::string why = readSettings(settings, level);

@@ -18,8 +18,8 @@ std::size_t longestLine(const std::vector<gcClueLine>& lines) {
     return longest;
 }
 
-gcFieldLayout layoutFor(const gcPicture& picture, int cellSize) {
-    gcFieldLayout layout;
+gcFieldGeometry layoutFor(const gcPicture& picture, int cellSize) {
+    gcFieldGeometry layout;
     layout.elSize = {cellSize, cellSize};
     layout.grid = {static_cast<int>(picture[0].size()), static_cast<int>(picture.size())};
     layout.block = {gcLevelMaker::BLOCK, gcLevelMaker::BLOCK};
@@ -68,7 +68,7 @@ std::string gcLevelMaker::readPicture(std::string_view text, gcPicture& picture)
 }
 
 std::string gcLevelMaker::chooseLayout(const gcPicture& picture, const gcLevelMakerOptions& options,
-                                       gcFieldLayout& layout) {
+                                       gcFieldGeometry& layout) {
     int pictureCells = 0;
     for (const std::string& row : picture) pictureCells += static_cast<int>(std::count(row.begin(), row.end(), '#'));
     if (options.bonuses > pictureCells)
@@ -79,7 +79,7 @@ std::string gcLevelMaker::chooseLayout(const gcPicture& picture, const gcLevelMa
     const int largest = options.cellSize > 0 ? options.cellSize : MAX_CELL_SIZE;
     const int smallest = options.cellSize > 0 ? options.cellSize : MIN_CELL_SIZE;
     for (int size = largest; size >= smallest; --size) {
-        gcFieldLayout candidate = layoutFor(picture, size);
+        gcFieldGeometry candidate = layoutFor(picture, size);
         const int width = stripWidth + candidate.fieldSize.x;
         const int height = stripHeight + candidate.fieldSize.y;
         if (width > SCREEN_WIDTH - 2 * MARGIN || height > SCREEN_HEIGHT - 2 * MARGIN) continue;
@@ -95,7 +95,7 @@ std::string gcLevelMaker::chooseLayout(const gcPicture& picture, const gcLevelMa
            " field with its clues does not fit the screen at a cell size of " + std::to_string(smallest) + " pixels";
 }
 
-std::string gcLevelMaker::writeLevel(const gcPicture& picture, const gcFieldLayout& layout,
+std::string gcLevelMaker::writeLevel(const gcPicture& picture, const gcFieldGeometry& layout,
                                      const gcLevelMakerOptions& options) {
     pugi::xml_document document;
     pugi::xml_node level = document.append_child("level");
@@ -109,9 +109,10 @@ std::string gcLevelMaker::writeLevel(const gcPicture& picture, const gcFieldLayo
     settings.append_attribute("bonuses") = layout.bonuses;
     // A block frame reaches over the gaps on both sides of its block, so
     // neighbouring frames share the line between them.
-    addSprite(settings, "block", options.blockSprite, layout.elSize * layout.block - 2 * layout.shiftBlock);
-    addSprite(settings, "selection_yes", options.selectionYesSprite, layout.elSize);
-    addSprite(settings, "selection_no", options.selectionNoSprite, layout.elSize);
+    addSprite(settings, gcLevelFile::BLOCK_SPRITE, options.blockSprite,
+              layout.elSize * layout.block - 2 * layout.shiftBlock);
+    addSprite(settings, gcLevelFile::SELECTION_YES_SPRITE, options.selectionYesSprite, layout.elSize);
+    addSprite(settings, gcLevelFile::SELECTION_NO_SPRITE, options.selectionNoSprite, layout.elSize);
     pugi::xml_node elements = level.append_child("gElements");
     for (const std::string& row : picture) {
         for (char cell : row)

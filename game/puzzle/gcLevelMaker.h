@@ -3,7 +3,7 @@
 // per line) into a level document, choosing the cell size and the field's
 // position so that the field and its two clue strips fit the 1024 x 768 screen.
 
-#include "game/puzzle/gcFieldLayout.h"
+#include "game/puzzle/gcFieldGeometry.h"
 #include "game/puzzle/gcNonogram.h"
 
 #include <string>
@@ -33,8 +33,8 @@ public:
     // Each returns an empty string on success, otherwise the reason.
     static std::string readPicture(std::string_view text, gcPicture& picture);
     static std::string chooseLayout(const gcPicture& picture, const gcLevelMakerOptions& options,
-                                    gcFieldLayout& layout);
-    static std::string writeLevel(const gcPicture& picture, const gcFieldLayout& layout,
+                                    gcFieldGeometry& layout);
+    static std::string writeLevel(const gcPicture& picture, const gcFieldGeometry& layout,
                                   const gcLevelMakerOptions& options);
 };
 

@@ -15,8 +15,8 @@ using gcClueLine = std::vector<int>;
 using gcPicture = std::vector<std::string>;
 
 struct gcNonogram {
-    // Lines are held in 64-bit words by the solver.
-    static constexpr int MAX_SIDE = 64;
+    // Published puzzle collections go up to 200 x 200.
+    static constexpr int MAX_SIDE = 200;
 
     int width = 0;
     int height = 0;

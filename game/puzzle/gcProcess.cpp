@@ -22,7 +22,7 @@ gcProcess::~gcProcess() { resetField(); }
 // starts half a cell in (as a float), later rows at the integer half.
 void gcProcess::loadCells(const gcLevelFile& level) {
     resetField();
-    layout_ = level.layout;
+    layout_.assign(level);
     const glm::vec2 origin = layout_.gridOrigin;
     glm::vec2 centre = origin + glm::vec2(layout_.elSize) * 0.5f;
     int n = 0;

@@ -2,16 +2,25 @@
 
 #include "game/puzzle/gcClueFile.h"
 #include "game/puzzle/gcLevelFile.h"
+#include "game/puzzle/gcLevelMaker.h"
 #include "game/puzzle/gcSolver.h"
-
-#include <bit>
 
 namespace nonograms {
 
 namespace {
 
-bool endsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+constexpr std::string_view BLANKS = " \t\r\n";
+constexpr std::string_view PICTURE_CHARACTERS = "#.\r\n";
+
+bool isXml(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(BLANKS);
+    return first != std::string_view::npos && text[first] == '<';
+}
+
+// Clue files always hold keywords, so letters or digits.
+bool isPicture(std::string_view text) {
+    return text.find_first_not_of(BLANKS) != std::string_view::npos &&
+           text.find_first_not_of(PICTURE_CHARACTERS) == std::string_view::npos;
 }
 
 gcPuzzleCheck invalid(const std::string& why) { return {"invalid: " + why, false}; }
@@ -21,9 +30,10 @@ std::string differingCells(const gcSolution& a, const gcSolution& b) {
     std::string cells;
     int named = 0;
     for (std::size_t row = 0; row < a.size() && named < 2; ++row) {
-        for (std::uint64_t diff = a[row] ^ b[row]; diff != 0 && named < 2; diff &= diff - 1, ++named) {
-            cells += named == 0 ? "cells (col " : " and (col ";
-            cells += std::to_string(std::countr_zero(diff)) + ", row " + std::to_string(row) + ")";
+        for (std::size_t col = 0; col < a[row].size() && named < 2; ++col) {
+            if (a[row][col] == b[row][col]) continue;
+            cells += named++ == 0 ? "cells (col " : " and (col ";
+            cells += std::to_string(col) + ", row " + std::to_string(row) + ")";
         }
     }
     return cells + " differ";
@@ -59,15 +69,20 @@ gcPuzzleCheck gcPuzzleCheck::ofPuzzle(const gcNonogram& puzzle, std::chrono::mil
     return {summary, unique};
 }
 
-gcPuzzleCheck gcPuzzleCheck::ofFile(std::string_view path, std::string_view contents, std::chrono::milliseconds limit) {
-    if (endsWith(path, ".non") || endsWith(path, ".txt")) {
-        gcClueFile file = gcClueFile::parse(contents);
-        return file.error.empty() ? ofPuzzle(file.puzzle, limit) : invalid(file.error);
+gcPuzzleCheck gcPuzzleCheck::ofFile(std::string_view contents, std::chrono::milliseconds limit) {
+    if (isXml(contents)) {
+        pugi::xml_document document;
+        gcLevelFile level;
+        std::string why = gcLevelFile::parse(contents, document, level);
+        return why.empty() ? ofPuzzle(gcNonogram::fromPicture(level.picture()), limit) : invalid(why);
     }
-    pugi::xml_document document;
-    gcLevelFile level;
-    std::string why = gcLevelFile::parse(contents, document, level);
-    return why.empty() ? ofPuzzle(gcNonogram::fromPicture(level.picture()), limit) : invalid(why);
+    if (isPicture(contents)) {
+        gcPicture picture;
+        std::string why = gcLevelMaker::readPicture(contents, picture);
+        return why.empty() ? ofPuzzle(gcNonogram::fromPicture(picture), limit) : invalid(why);
+    }
+    gcClueFile file = gcClueFile::parse(contents);
+    return file.error.empty() ? ofPuzzle(file.puzzle, limit) : invalid(file.error);
 }
 
 }  // namespace nonograms

@@ -1,8 +1,9 @@
 #pragma once
 // The judgement of one puzzle file: its size, its clue count and whether it
 // has exactly one solution, and if so whether line reasoning alone finds it.
-// Level documents are read for their picture; .non and .txt files give the
-// clues themselves.
+// What a file holds is told by its contents, whatever its name: a level
+// document (XML) or a text picture ('#' and '.') is read for its picture,
+// anything else as clues in the .non or .txt format.
 
 #include "game/puzzle/gcNonogram.h"
 
@@ -16,7 +17,7 @@ struct gcPuzzleCheck {
     std::string summary;  // "20x20, 80 clues, unique, line-solvable" or "invalid: REASON"
     bool unique = false;
 
-    static gcPuzzleCheck ofFile(std::string_view path, std::string_view contents, std::chrono::milliseconds limit);
+    static gcPuzzleCheck ofFile(std::string_view contents, std::chrono::milliseconds limit);
     static gcPuzzleCheck ofPuzzle(const gcNonogram& puzzle, std::chrono::milliseconds limit);
 };
 

@@ -1,29 +1,32 @@
 #include "game/puzzle/gcSolver.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace nonograms {
 
-gcSolver::gcSolver(const gcNonogram& puzzle) : puzzle_(puzzle), propagator_(puzzle) {}
+gcSolver::gcSolver(const gcNonogram& puzzle)
+    : puzzle_(puzzle),
+      propagator_(puzzle),
+      grid_(puzzle.width, puzzle.height),
+      probeStamp_(static_cast<std::size_t>(puzzle.height) << 8, 0) {}
 
 gcSolveResult gcSolver::solve(Clock::time_point deadline) {
     deadline_ = deadline;
     timedOut_ = false;
     solutions_.clear();
-    gcSolverGrid grid = propagator_.emptyGrid();
+    grid_.undo(0);
     propagator_.queueAll();
     gcSolveResult result;
-    if (!propagator_.propagate(grid)) {
+    if (!propagator_.propagate(grid_)) {
         result.verdict = gcVerdict::NO_SOLUTION;
         return result;
     }
-    if (grid.unknown == 0) {
-        record(grid);
+    if (grid_.unknown() == 0) {
+        record();
         result.verdict = gcVerdict::UNIQUE_LINE_SOLVABLE;
     } else {
         propagator_.rememberLines();
-        search(grid);
+        search();
         if (solutions_.size() >= 2)
             result.verdict = gcVerdict::MULTIPLE;
         else if (timedOut_)
@@ -35,86 +38,136 @@ gcSolveResult gcSolver::solve(Clock::time_point deadline) {
     return result;
 }
 
-void gcSolver::search(gcSolverGrid grid) {
-    for (;;) {
-        if (grid.unknown == 0) {
-            record(grid);
-            return;
+// Depth first, without recursion: a dead state goes back to the latest open
+// branch and takes its other value.
+void gcSolver::search() {
+    std::vector<Decision> decisions;
+    bool alive = true;
+    while (!timedOut_ && solutions_.size() < 2) {
+        if (alive) {
+            Branch best;
+            const ProbeOutcome outcome = reduce(best);
+            if (outcome == ProbeOutcome::TIMED_OUT) return;
+            if (outcome == ProbeOutcome::STALLED) {
+                alive = branch(decisions, best);
+                continue;
+            }
         }
-        Branch best;
-        ProbeOutcome outcome = probeAll(grid, best);
-        if (outcome == ProbeOutcome::PROGRESS) continue;
-        if (outcome != ProbeOutcome::STALLED) return;
-        for (bool value : {true, false}) {
-            gcSolverGrid child;
-            if (tryValue(grid, best.row, best.col, value, child)) search(child);
-            if (solutions_.size() >= 2 || timedOut_) return;
-        }
-        return;
+        if (decisions.empty()) return;
+        alive = backtrack(decisions);
     }
 }
 
-gcSolver::ProbeOutcome gcSolver::probeAll(gcSolverGrid& grid, Branch& best) {
+bool gcSolver::branch(std::vector<Decision>& decisions, const Branch& best) {
+    decisions.push_back({grid_.trail().size(), best.row, best.col});
+    return tryValue(best.row, best.col, true);
+}
+
+bool gcSolver::backtrack(std::vector<Decision>& decisions) {
+    const Decision last = decisions.back();
+    decisions.pop_back();
+    grid_.undo(last.mark);
+    return tryValue(last.row, last.col, false);
+}
+
+// Probes until the grid is solved, dead or no probe teaches anything.
+gcSolver::ProbeOutcome gcSolver::reduce(Branch& best) {
+    for (;;) {
+        if (grid_.unknown() == 0) {
+            record();
+            return ProbeOutcome::DONE;
+        }
+        best = Branch{};
+        const ProbeOutcome outcome = probeAll(best);
+        if (outcome != ProbeOutcome::PROGRESS) return outcome;
+    }
+}
+
+gcSolver::ProbeOutcome gcSolver::probeAll(Branch& best) {
     bool progress = false;
     for (int row = 0; row < puzzle_.height; ++row) {
         for (int col = 0; col < puzzle_.width; ++col) {
-            if (grid.isKnown(row, col)) continue;
-            ProbeOutcome outcome = probeCell(grid, row, col, best);
-            if (outcome == ProbeOutcome::CONTRADICTION || outcome == ProbeOutcome::TIMED_OUT) return outcome;
+            if (grid_.isKnown(row, col)) continue;
+            const ProbeOutcome outcome = probeCell(row, col, best);
+            if (outcome == ProbeOutcome::DONE || outcome == ProbeOutcome::TIMED_OUT) return outcome;
             progress = progress || outcome == ProbeOutcome::PROGRESS;
-            if (grid.unknown == 0) return ProbeOutcome::PROGRESS;
+            if (grid_.unknown() == 0) return ProbeOutcome::PROGRESS;
         }
     }
     return progress ? ProbeOutcome::PROGRESS : ProbeOutcome::STALLED;
 }
 
-gcSolver::ProbeOutcome gcSolver::probeCell(gcSolverGrid& grid, int row, int col, Branch& best) {
+gcSolver::ProbeOutcome gcSolver::probeCell(int row, int col, Branch& best) {
     if (timeUp()) return ProbeOutcome::TIMED_OUT;
-    gcSolverGrid& ifFilled = probes_[0];
-    gcSolverGrid& ifEmpty = probes_[1];
-    const bool filledOk = tryValue(grid, row, col, true, ifFilled);
-    const bool emptyOk = tryValue(grid, row, col, false, ifEmpty);
-    if (!filledOk && !emptyOk) return ProbeOutcome::CONTRADICTION;
-    if (!filledOk || !emptyOk) {
-        grid.copyFrom(filledOk ? ifFilled : ifEmpty, puzzle_.height, puzzle_.width);
-        return ProbeOutcome::PROGRESS;
-    }
-    const long gainFilled = grid.unknown - ifFilled.unknown;
-    const long gainEmpty = grid.unknown - ifEmpty.unknown;
+    const std::size_t mark = grid_.trail().size();
+    const bool filledOk = tryValue(row, col, true);
+    const bool filledSolved = filledOk && grid_.unknown() == 0;
+    if (filledSolved) record();
+    if (filledOk) rememberFilledSide(mark);
+    const long gainFilled = static_cast<long>(grid_.trail().size() - mark);
+    grid_.undo(mark);
+    const bool emptyOk = tryValue(row, col, false);
+    const bool emptySolved = emptyOk && grid_.unknown() == 0;
+    if (emptySolved) record();
+    if (solutions_.size() >= 2) return ProbeOutcome::DONE;
+    // A side that completes the grid holds the only solution with that value.
+    if (!filledOk || !emptyOk || filledSolved || emptySolved)
+        return keepOneSide(mark, filledOk && !filledSolved, emptyOk && !emptySolved);
+    const long gainEmpty = static_cast<long>(grid_.trail().size() - mark);
     // Branch where the weaker side still fixes the most; among equals prefer
     // the cell whose stronger side fixes less, which keeps the tree balanced.
     const long score = std::min(gainFilled, gainEmpty) * 64 - std::max(gainFilled, gainEmpty);
     if (score > best.score) best = {row, col, score};
-    if (!learnCommonCells(grid, ifFilled, ifEmpty)) return ProbeOutcome::STALLED;
-    return propagator_.propagate(grid) ? ProbeOutcome::PROGRESS : ProbeOutcome::CONTRADICTION;
+    return learnCommonCells(mark);
 }
 
-// Cells that both branches fix to the same value hold whatever this cell is.
-bool gcSolver::learnCommonCells(gcSolverGrid& grid, const gcSolverGrid& ifFilled, const gcSolverGrid& ifEmpty) {
-    bool learned = false;
-    for (int row = 0; row < puzzle_.height; ++row) {
-        const gcLineCells& known = grid.rows[row];
-        const std::uint64_t unknown = ~(known.filled | known.empty);
-        std::uint64_t filled = ifFilled.rows[row].filled & ifEmpty.rows[row].filled & unknown;
-        std::uint64_t empty = ifFilled.rows[row].empty & ifEmpty.rows[row].empty & unknown;
-        learned = learned || (filled | empty) != 0;
-        for (; filled != 0; filled &= filled - 1) propagator_.setCell(grid, row, std::countr_zero(filled), true);
-        for (; empty != 0; empty &= empty - 1) propagator_.setCell(grid, row, std::countr_zero(empty), false);
+// The grid holds the empty side; at most one side is left to explore.
+gcSolver::ProbeOutcome gcSolver::keepOneSide(std::size_t mark, bool filledLeft, bool emptyLeft) {
+    if (emptyLeft) return ProbeOutcome::PROGRESS;
+    grid_.undo(mark);
+    if (!filledLeft) return ProbeOutcome::DONE;
+    replayFilledSide();
+    return ProbeOutcome::PROGRESS;
+}
+
+// Cells that both sides fix to the same value hold whatever the probed cell
+// is. The grid holds the empty side on entry.
+gcSolver::ProbeOutcome gcSolver::learnCommonCells(std::size_t mark) {
+    common_.clear();
+    const std::vector<int>& trail = grid_.trail();
+    const std::uint64_t stamp = probeNumber_ * 2;
+    for (std::size_t i = mark + 1; i < trail.size(); ++i) {
+        if (probeStamp_[gcSolverGrid::entryCell(trail[i])] == stamp + (trail[i] & 1)) common_.push_back(trail[i]);
     }
-    return learned;
+    grid_.undo(mark);
+    if (common_.empty()) return ProbeOutcome::STALLED;
+    for (int entry : common_) {
+        propagator_.setCell(grid_, gcSolverGrid::entryRow(entry), gcSolverGrid::entryCol(entry),
+                            gcSolverGrid::entryFilled(entry));
+    }
+    return propagator_.propagate(grid_) ? ProbeOutcome::PROGRESS : ProbeOutcome::DONE;
 }
 
-bool gcSolver::tryValue(const gcSolverGrid& grid, int row, int col, bool filled, gcSolverGrid& out) {
-    out.copyFrom(grid, puzzle_.height, puzzle_.width);
-    propagator_.setCell(out, row, col, filled);
-    return propagator_.propagate(out);
+bool gcSolver::tryValue(int row, int col, bool filled) {
+    propagator_.setCell(grid_, row, col, filled);
+    return propagator_.propagate(grid_);
 }
 
-void gcSolver::record(const gcSolverGrid& grid) {
-    if (solutions_.size() >= 2) return;
-    gcSolution solution(puzzle_.height);
-    for (int row = 0; row < puzzle_.height; ++row) solution[row] = grid.rows[row].filled;
-    solutions_.push_back(std::move(solution));
+void gcSolver::rememberFilledSide(std::size_t mark) {
+    ++probeNumber_;
+    const std::vector<int>& trail = grid_.trail();
+    filledSide_.assign(trail.begin() + static_cast<std::ptrdiff_t>(mark), trail.end());
+    for (int entry : filledSide_) probeStamp_[gcSolverGrid::entryCell(entry)] = probeNumber_ * 2 + (entry & 1);
+}
+
+// The filled side was propagated to the end already: its cells are a fixed point.
+void gcSolver::replayFilledSide() {
+    for (int entry : filledSide_)
+        grid_.set(gcSolverGrid::entryRow(entry), gcSolverGrid::entryCol(entry), gcSolverGrid::entryFilled(entry));
+}
+
+void gcSolver::record() {
+    if (solutions_.size() < 2) solutions_.push_back(grid_.picture());
 }
 
 bool gcSolver::timeUp() {

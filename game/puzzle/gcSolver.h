@@ -1,15 +1,19 @@
 #pragma once
 // Decides whether a nonogram has exactly one solution. Line propagation
 // first; when it stalls, every unknown cell is probed both ways: a value that
-// leads to a contradiction fixes the other one, and cells that come out the
-// same in both branches become facts. When probing learns nothing, the search
-// branches on the cell whose probes fixed the most, and stops at the second
-// solution.
+// leads to a contradiction fixes the other one, cells that come out the same
+// in both branches become facts, and a branch that completes the grid is a
+// solution, which leaves the other value for any further one. When probing
+// learns nothing, the search branches on the cell whose probes fixed the
+// most, and stops at the second solution.
+//
+// The search keeps its state on the heap: one grid that is wound back along
+// its trail of fixed cells, and one entry per open branch. Each branch fixes
+// at least one cell, so both stay below the cell count whatever the depth.
 
 #include "game/puzzle/gcNonogram.h"
 #include "game/puzzle/gcSolverGrid.h"
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -19,8 +23,8 @@ namespace nonograms {
 
 enum class gcVerdict { UNIQUE_LINE_SOLVABLE, UNIQUE_NEEDS_SEARCH, MULTIPLE, NO_SOLUTION, UNDECIDED };
 
-// One solved grid: bit c of rows[r] is set for a picture cell.
-using gcSolution = std::vector<std::uint64_t>;
+// One solved grid, '#' for a picture cell.
+using gcSolution = gcPicture;
 
 struct gcSolveResult {
     gcVerdict verdict = gcVerdict::UNDECIDED;
@@ -38,25 +42,46 @@ public:
     gcSolveResult solve(Clock::time_point deadline = Clock::time_point::max());
 
 private:
-    enum class ProbeOutcome { CONTRADICTION, PROGRESS, STALLED, TIMED_OUT };
+    // DONE: nothing more to find below this state (a contradiction, or every
+    // solution in it recorded).
+    enum class ProbeOutcome { DONE, PROGRESS, STALLED, TIMED_OUT };
     struct Branch {
         int row = -1;
         int col = -1;
         long score = std::numeric_limits<long>::min();
     };
+    // One open branch: the trail length before it and the cell it set filled;
+    // going back sets that cell empty.
+    struct Decision {
+        std::size_t mark;
+        int row;
+        int col;
+    };
 
-    void search(gcSolverGrid grid);
-    ProbeOutcome probeAll(gcSolverGrid& grid, Branch& best);
-    ProbeOutcome probeCell(gcSolverGrid& grid, int row, int col, Branch& best);
-    bool learnCommonCells(gcSolverGrid& grid, const gcSolverGrid& ifFilled, const gcSolverGrid& ifEmpty);
-    bool tryValue(const gcSolverGrid& grid, int row, int col, bool filled, gcSolverGrid& out);
-    void record(const gcSolverGrid& grid);
+    void search();
+    bool branch(std::vector<Decision>& decisions, const Branch& best);
+    bool backtrack(std::vector<Decision>& decisions);
+    ProbeOutcome reduce(Branch& best);
+    ProbeOutcome probeAll(Branch& best);
+    ProbeOutcome probeCell(int row, int col, Branch& best);
+    ProbeOutcome keepOneSide(std::size_t mark, bool filledOk, bool emptyOk);
+    ProbeOutcome learnCommonCells(std::size_t mark);
+    bool tryValue(int row, int col, bool filled);
+    void rememberFilledSide(std::size_t mark);
+    void replayFilledSide();
+    void record();
     bool timeUp();
 
     gcNonogram puzzle_;
     gcLinePropagator propagator_;
+    gcSolverGrid grid_;
     std::vector<gcSolution> solutions_;
-    std::array<gcSolverGrid, 2> probes_;  // the two branches of the cell being probed
+    // The cells the filled probe fixed, and per cell the probe that last
+    // fixed it: probe number * 2 + value.
+    std::vector<int> filledSide_;
+    std::vector<std::uint64_t> probeStamp_;
+    std::uint64_t probeNumber_ = 0;
+    std::vector<int> common_;
     Clock::time_point deadline_;
     unsigned clockChecks_ = 0;
     bool timedOut_ = false;

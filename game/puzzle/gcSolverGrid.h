@@ -1,34 +1,69 @@
 #pragma once
 // The known cells of a whole grid, kept twice, by rows and by columns, so
-// that every line is one pair of masks; plus the line propagation that runs
-// the line solver over lines whose cells changed until nothing more follows.
+// that every line is a pair of bit masks; every cell fixed is remembered in
+// order, so the search winds back to any earlier state without copying
+// grids. Plus the line propagation that runs the line solvers over lines
+// whose cells changed until nothing more follows.
 
 #include "game/puzzle/gcLineCache.h"
 #include "game/puzzle/gcLineSolver.h"
+#include "game/puzzle/gcLongLineSolver.h"
 #include "game/puzzle/gcNonogram.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace nonograms {
 
-struct gcSolverGrid {
-    std::array<gcLineCells, gcNonogram::MAX_SIDE> rows{};
-    std::array<gcLineCells, gcNonogram::MAX_SIDE> columns{};
-    int unknown = 0;
+class gcSolverGrid {
+public:
+    gcSolverGrid(int width, int height);
 
-    bool isKnown(int row, int col) const { return ((rows[row].filled | rows[row].empty) >> col) & 1U; }
-    bool isFilled(int row, int col) const { return (rows[row].filled >> col) & 1U; }
-    // Copies the lines in use only: probing copies grids all the time.
-    void copyFrom(const gcSolverGrid& other, int height, int width);
+    // Lines are the rows top to bottom, then the columns left to right.
+    int lineCount() const { return width_ + height_; }
+    int lineLength(int line) const { return line < height_ ? width_ : height_; }
+    int words() const { return words_; }
+    const std::uint64_t* filled(int line) const { return &bits_[static_cast<std::size_t>(line) * 2 * words_]; }
+    const std::uint64_t* empty(int line) const { return filled(line) + words_; }
+
+    int unknown() const { return unknown_; }
+    bool isKnown(int row, int col) const { return bitAt(filled(row), col) || bitAt(empty(row), col); }
+    bool isFilled(int row, int col) const { return bitAt(filled(row), col); }
+
+    // Fixes an unknown cell in its row and its column.
+    void set(int row, int col, bool filled);
+    // The cells fixed so far, in order, each as cellEntry gives it.
+    const std::vector<int>& trail() const { return trail_; }
+    // A cell and its value in one number; rows and columns below 256.
+    static int cellEntry(int row, int col, bool filled) { return (row << 9) | (col << 1) | (filled ? 1 : 0); }
+    static int entryRow(int entry) { return entry >> 9; }
+    static int entryCol(int entry) { return (entry >> 1) & 0xFF; }
+    static bool entryFilled(int entry) { return (entry & 1) != 0; }
+    // The cell of an entry without its value, below 65536.
+    static int entryCell(int entry) { return entry >> 1; }
+    // Unknown again every cell fixed after the trail had `mark` entries.
+    void undo(std::size_t mark);
+    // The grid as a picture, '#' for filled cells.
+    gcPicture picture() const;
+
+private:
+    static bool bitAt(const std::uint64_t* words, int i) { return (words[i >> 6] >> (i & 63)) & 1U; }
+    std::uint64_t* word(int line, bool filled, int i) {
+        return &bits_[static_cast<std::size_t>(line) * 2 * words_ + (filled ? 0 : words_) + (i >> 6)];
+    }
+
+    int width_;
+    int height_;
+    int words_;  // per mask: enough for the longer side
+    int unknown_;
+    std::vector<std::uint64_t> bits_;
+    std::vector<int> trail_;
 };
 
 class gcLinePropagator {
 public:
     explicit gcLinePropagator(const gcNonogram& puzzle);
 
-    gcSolverGrid emptyGrid() const;
     // Sets an unknown cell and queues its row and column.
     void setCell(gcSolverGrid& grid, int row, int col, bool filled);
     void queueAll();
@@ -41,6 +76,10 @@ public:
 private:
     void queue(int line);
     bool solveLine(gcSolverGrid& grid, int line);
+    bool solveShortLine(gcSolverGrid& grid, int line, const int* clues, int count);
+    bool solveLongLine(gcSolverGrid& grid, int line, const int* clues, int count);
+    // Fixes the cells of `line` that `after` has and the grid lacks.
+    void fixCells(gcSolverGrid& grid, int line, const std::uint64_t* after, bool filled, int words);
 
     int width_;
     int height_;
@@ -48,7 +87,10 @@ private:
     std::vector<int> clues_;
     std::vector<int> clueStart_;  // line -> first clue; one extra entry at the end
     gcLineSolver lineSolver_;
+    gcLongLineSolver longLineSolver_;
     gcLineCache cache_;
+    std::vector<std::uint64_t> longFilled_;
+    std::vector<std::uint64_t> longEmpty_;
     std::vector<int> pending_;
     std::size_t head_ = 0;
     std::vector<std::uint8_t> queued_;

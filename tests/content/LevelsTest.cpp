@@ -3,6 +3,7 @@
 
 #include "BuiltResources.h"
 
+#include "game/puzzle/gcFieldLayout.h"
 #include "game/puzzle/gcLevelFile.h"
 #include "game/puzzle/gcPuzzleCheck.h"
 
@@ -51,10 +52,11 @@ TEST_F(DemoLevels, EachPictureLoadsAsALevelWithOneSolution) {
         const gcPuzzleCheck check =
             gcPuzzleCheck::ofPuzzle(gcNonogram::fromPicture(level.picture()), std::chrono::seconds(20));
         EXPECT_TRUE(check.unique) << check.summary;
-        const std::pair<const char*, const KAD::G_SPRITE*> sprites[] = {
-            {"block", &level.layout.blockSprite},
-            {"selection_yes", &level.layout.selectionYesSprite},
-            {"selection_no", &level.layout.selectionNoSprite}};
+        gcFieldLayout field;
+        field.assign(level);
+        const std::pair<const char*, const KAD::G_SPRITE*> sprites[] = {{"block", &field.blockSprite},
+                                                                        {"selection_yes", &field.selectionYesSprite},
+                                                                        {"selection_no", &field.selectionNoSprite}};
         for (const auto& [what, sprite] : sprites) {
             EXPECT_FALSE(fileOf(sprite->textureName()).empty())
                 << what << ": no file for \"" << sprite->textureName() << "\"";

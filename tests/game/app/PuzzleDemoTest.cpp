@@ -53,7 +53,7 @@ TEST(PuzzleDemo, EveryDemoLevelOpensWithItsClues) {
         ASSERT_EQ(picture.width, 1024) << name;
 
         pugi::xml_document document;
-        const gcFieldLayout layout = readLevel(file.path(), document).layout;
+        const gcFieldGeometry layout = readLevel(file.path(), document).layout;
         const glm::ivec2 first = glm::ivec2(layout.gridOrigin) + layout.elSize / 2;
         EXPECT_LE(distance(picture.rgb(first.x, first.y), PAPER), 8) << name << ": the first cell is closed paper";
         // Some pixel of the first row's clue strip, on the row's line, is ink.

@@ -37,7 +37,7 @@ TEST(ClueFile, RefusesBrokenFilesWithAReason) {
         {"width 2\nheight 1\nrows\n2\ncolumns\n1\n", "\"columns\" lists 1 lines of 2"},
         {"width 2\nheight 1\nrows\n1 1\ncolumns\n1\n1\n", "row 1 clues need 3 cells, the line has 2"},
         {"width 2\nheight 1\nrows\n2\ncolumns\n1\n0\n", "row clues add up to 2 cells, column clues to 1"},
-        {"width 65\nheight 1\n", "at most 64 columns and rows are supported"},
+        {"width 201\nheight 1\n", "at most 200 columns and rows are supported"},
         {"width 2\nheight 1\nrows\n99999\n", "line 4: \"99999\" is not a clue number"},
     };
     for (const auto& c : cases) EXPECT_EQ(gcClueFile::parse(c.text).error, c.reason) << c.text;

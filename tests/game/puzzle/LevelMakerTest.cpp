@@ -1,3 +1,4 @@
+#include "game/puzzle/gcFieldLayout.h"
 #include "game/puzzle/gcLevelFile.h"
 #include "game/puzzle/gcLevelMaker.h"
 
@@ -37,7 +38,7 @@ TEST(LevelMaker, FitsFieldAndClueStripsOnTheScreen) {
         for (int i = 0; i < c.height; i += 2)
             for (int j = i % 3; j < c.width; j += 2) picture[i][j] = '#';  // many short runs: wide clue strips
         gcLevelMakerOptions options;
-        gcFieldLayout layout;
+        gcFieldGeometry layout;
         ASSERT_EQ(gcLevelMaker::chooseLayout(picture, options, layout), "") << c.width;
         const gcNonogram clues = gcNonogram::fromPicture(picture);
         std::size_t rowClues = 0;
@@ -60,7 +61,7 @@ TEST(LevelMaker, WritesALevelTheReaderAccepts) {
     gcLevelMakerOptions options;
     options.bonuses = 2;
     options.blockSprite = "data/share/gameplay <frame>.png";
-    gcFieldLayout layout;
+    gcFieldGeometry layout;
     ASSERT_EQ(gcLevelMaker::chooseLayout(picture, options, layout), "");
     const std::string xml = gcLevelMaker::writeLevel(picture, layout, options);
     pugi::xml_document document;
@@ -69,19 +70,21 @@ TEST(LevelMaker, WritesALevelTheReaderAccepts) {
     EXPECT_EQ(level.picture(), picture);
     EXPECT_EQ(level.layout.bonuses, 2U);
     EXPECT_EQ(level.layout.position, layout.position);
-    EXPECT_EQ(level.layout.blockSprite.textureName(), "data/share/gameplay <frame>.png");
+    gcFieldLayout field;
+    field.assign(level);
+    EXPECT_EQ(field.blockSprite.textureName(), "data/share/gameplay <frame>.png");
     // The frame spans a block and the gaps on both sides; the marks one cell.
     const glm::ivec2 cell = layout.elSize;
-    EXPECT_EQ(level.layout.blockSprite.width(),
+    EXPECT_EQ(field.blockSprite.width(),
               static_cast<float>(cell.x * gcLevelMaker::BLOCK + 2 * gcLevelMaker::BLOCK_GAP));
-    EXPECT_EQ(level.layout.selectionNoSprite.height(), static_cast<float>(cell.y));
+    EXPECT_EQ(field.selectionNoSprite.height(), static_cast<float>(cell.y));
 }
 
 TEST(LevelMaker, RefusesMoreBonusesThanPictureCellsAndFieldsThatDoNotFit) {
     gcPicture picture{"#.", ".."};
     gcLevelMakerOptions options;
     options.bonuses = 2;
-    gcFieldLayout layout;
+    gcFieldGeometry layout;
     EXPECT_EQ(gcLevelMaker::chooseLayout(picture, options, layout), "2 bonuses but only 1 picture cells");
     options.bonuses = 1;
     options.cellSize = 400;

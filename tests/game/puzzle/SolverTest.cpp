@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 using namespace nonograms;
@@ -19,14 +21,37 @@ gcNonogram loadBenchPuzzle(const std::string& name) {
     return file.puzzle;
 }
 
-gcPicture solutionPicture(const gcSolution& solution, int width) {
-    gcPicture picture;
-    for (std::uint64_t row : solution) {
-        std::string line;
-        for (int c = 0; c < width; ++c) line += ((row >> c) & 1U) ? '#' : '.';
-        picture.push_back(line);
+// A picture of random cells, `percent` of them picture cells; seeded.
+gcPicture randomPicture(int width, int height, unsigned percent, unsigned seed) {
+    std::mt19937 random(seed);
+    gcPicture picture(height, std::string(width, '.'));
+    for (std::string& row : picture) {
+        for (char& cell : row) cell = random() % 100 < percent ? '#' : '.';
     }
     return picture;
+}
+
+// Each row of n cells holds one picture cell, and so does each column: every
+// permutation is a solution, and the search goes about n decisions deep
+// before its probes complete the grid.
+gcNonogram permutations(int n) {
+    gcNonogram puzzle;
+    puzzle.width = n;
+    puzzle.height = n;
+    puzzle.rows.assign(n, gcClueLine{1});
+    puzzle.columns.assign(n, gcClueLine{1});
+    return puzzle;
+}
+
+struct SolveInThread {
+    const gcNonogram* puzzle;
+    gcSolveResult result;
+};
+
+void* solveInThread(void* argument) {
+    auto* job = static_cast<SolveInThread*>(argument);
+    job->result = gcSolver(*job->puzzle).solve();
+    return nullptr;
 }
 
 struct SolverCase {
@@ -60,10 +85,10 @@ TEST(Solver, JudgesSmallPuzzles) {
             ASSERT_EQ(result.solutions.size(), 2U) << c.name;
             EXPECT_NE(result.solutions[0], result.solutions[1]) << c.name;
             for (const gcSolution& s : result.solutions)
-                EXPECT_EQ(gcNonogram::fromPicture(solutionPicture(s, puzzle.width)).rows, puzzle.rows) << c.name;
+                EXPECT_EQ(gcNonogram::fromPicture(s).rows, puzzle.rows) << c.name;
         } else {
             ASSERT_EQ(result.solutions.size(), 1U) << c.name;
-            EXPECT_EQ(solutionPicture(result.solutions[0], puzzle.width), c.picture) << c.name;
+            EXPECT_EQ(result.solutions[0], c.picture) << c.name;
         }
     }
 }
@@ -96,6 +121,65 @@ TEST(Solver, SolvesTheBenchmarkPuzzlesToTheirPublishedPictures) {
         gcNonogram puzzle = loadBenchPuzzle(std::string(name) + ".non");
         gcSolveResult result = gcSolver(puzzle).solve();
         ASSERT_EQ(result.solutions.size(), 1U) << name;
-        EXPECT_EQ(solutionPicture(result.solutions[0], puzzle.width), expected) << name;
+        EXPECT_EQ(result.solutions[0], expected) << name;
     }
+}
+
+// Lines longer than one machine word go through the general line solver.
+TEST(Solver, SolvesLargePuzzlesAndChecksTheirUniqueness) {
+    const struct {
+        int width;
+        int height;
+        unsigned percent;
+        unsigned seed;
+    } sizes[] = {{100, 100, 72, 1}, {200, 200, 80, 2}, {200, 70, 72, 3}, {65, 130, 72, 4}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        const gcPicture picture = randomPicture(size.width, size.height, size.percent, size.seed);
+        gcSolveResult result = gcSolver(gcNonogram::fromPicture(picture)).solve();
+        EXPECT_TRUE(result.verdict == gcVerdict::UNIQUE_LINE_SOLVABLE ||
+                    result.verdict == gcVerdict::UNIQUE_NEEDS_SEARCH);
+        ASSERT_EQ(result.solutions.size(), 1U);
+        EXPECT_EQ(result.solutions[0], picture);
+    }
+}
+
+TEST(Solver, RefusesPuzzlesLargerThan200Cells) {
+    gcNonogram wide = gcNonogram::fromPicture(gcPicture(2, std::string(201, '#')));
+    EXPECT_EQ(wide.validate(), "at most 200 columns and rows are supported");
+    EXPECT_EQ(gcNonogram::fromPicture(gcPicture(200, std::string(200, '#'))).validate(), "");
+}
+
+// Two solutions that both fit every clue, from a puzzle that needs search.
+TEST(Solver, GivesTwoDifferingSolutionsOfAPuzzleWithSeveral) {
+    for (const char* name : {"d60_random_multiple.txt", "e100_random_multiple.txt"}) {
+        const gcNonogram puzzle = loadBenchPuzzle(name);
+        gcSolveResult result = gcSolver(puzzle).solve();
+        EXPECT_EQ(result.verdict, gcVerdict::MULTIPLE) << name;
+        ASSERT_EQ(result.solutions.size(), 2U) << name;
+        EXPECT_NE(result.solutions[0], result.solutions[1]) << name;
+        for (const gcSolution& solution : result.solutions) {
+            const gcNonogram again = gcNonogram::fromPicture(solution);
+            EXPECT_EQ(again.rows, puzzle.rows) << name;
+            EXPECT_EQ(again.columns, puzzle.columns) << name;
+        }
+    }
+}
+
+// The search keeps its branches on the heap: a search about 40 decisions deep
+// runs on a thread stack of 64 KB, where grids copied per level would need
+// several times that.
+TEST(Solver, DeepSearchRunsOnASmallThreadStack) {
+    const gcNonogram puzzle = permutations(40);
+    SolveInThread job{&puzzle, {}};
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 64 * 1024), 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, solveInThread, &job), 0);
+    ASSERT_EQ(pthread_join(thread, nullptr), 0);
+    pthread_attr_destroy(&attributes);
+    EXPECT_EQ(job.result.verdict, gcVerdict::MULTIPLE);
+    ASSERT_EQ(job.result.solutions.size(), 2U);
+    EXPECT_NE(job.result.solutions[0], job.result.solutions[1]);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -90,4 +91,73 @@ TEST(Tools, MakeWritesALevelThatCheckAccepts) {
     ToolRun refused = run(tool("nonogram-make") + " " + bad.string());
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.output.find("'?' is neither '#' nor '.'"), std::string::npos) << refused.output;
+}
+
+// --help answers on standard output; misuse names its reason on standard
+// error with status 2, distinct from nonogram-check's 1 for a puzzle that is
+// not unique.
+TEST(Tools, HelpAndMisuse) {
+    for (const char* name : {"nonogram-check", "nonogram-make"}) {
+        ToolRun help = run("{ " + tool(name) + " --help 2>/dev/null; }");
+        EXPECT_EQ(help.status, 0) << name;
+        EXPECT_EQ(help.output.rfind("usage: " + std::string(name), 0), 0U) << help.output;
+        const struct {
+            const char* arguments;
+            const char* reason;
+        } misuses[] = {{"", "no "}, {" --frobnicate x", "unknown option --frobnicate"}, {" --time-limit", "needs"}};
+        for (const auto& misuse : misuses) {
+            if (std::string(name) == "nonogram-make" && std::string(misuse.arguments) == " --time-limit") continue;
+            ToolRun wrong = run("{ " + tool(name) + misuse.arguments + " 2>&1 >/dev/null; }");
+            EXPECT_EQ(wrong.status, 2) << name << misuse.arguments;
+            EXPECT_NE(wrong.output.find(misuse.reason), std::string::npos) << name << ": " << wrong.output;
+        }
+    }
+    ToolRun noValue = run("{ " + tool("nonogram-make") + " picture.txt --bonuses 2>&1 >/dev/null; }");
+    EXPECT_EQ(noValue.status, 2);
+    EXPECT_NE(noValue.output.find("--bonuses needs a value"), std::string::npos) << noValue.output;
+}
+
+// What a file holds decides how it is read, not its name.
+TEST(Tools, CheckTellsPicturesCluesAndLevelsByTheirContents) {
+    const std::string heart = ".#.#.\n#####\n#####\n.###.\n..#..\n";
+    const std::string clues = "width 3\nheight 3\nrows\n1\n3\n1\ncolumns\n1\n3\n1\n";
+    const struct {
+        const char* name;
+        std::string contents;
+        const char* verdict;
+    } files[] = {
+        {"picture.txt", heart, "5x5, 11 clues, unique"},
+        {"picture.non", heart, "5x5, 11 clues, unique"},
+        {"clues.txt", clues, "3x3, 6 clues, unique"},
+        {"clues.xml", clues, "3x3, 6 clues, unique"},
+        {"level.txt", "\n  <level><settings/></level>", "invalid: no \"gElements\" element"},
+        {"blank.txt", "...\n...\n", "invalid: the picture has no picture cell"},
+        {"ragged.txt", "##\n#\n", "invalid: line 2 has 1 cells, the first has 2"},
+    };
+    for (const auto& file : files) {
+        ToolRun check = run(tool("nonogram-check") + " " + scratch(file.name, file.contents).string());
+        EXPECT_NE(check.output.find(file.verdict), std::string::npos) << file.name << ": " << check.output;
+    }
+}
+
+// The level replaces an existing file only once it is written whole: with
+// writes past a few blocks refused (a full disk to the program), the old file stays.
+TEST(Tools, MakeKeepsTheOldLevelWhenTheWriteFails) {
+    std::string rows;
+    for (int row = 0; row < 10; ++row) rows += std::string(20, row % 2 == 0 ? '#' : '.') + "\n";
+    auto picture = scratch("large.txt", rows);
+    auto folder = std::filesystem::temp_directory_path() / "nonogram_tools_test_write";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    const auto level = folder / "level.xml";
+    std::ofstream(level) << "old level";
+    ToolRun make = run("sh -c \"trap '' XFSZ; ulimit -f 1; " + tool("nonogram-make") + " --output " + level.string() +
+                       " " + picture.string() + "\"");
+    EXPECT_EQ(make.status, 1) << make.output;
+    EXPECT_NE(make.output.find("nonogram-make: cannot write " + level.string()), std::string::npos) << make.output;
+    std::ifstream in(level);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "old level");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "no temporary file is left";
+    std::filesystem::remove_all(folder);
 }

@@ -1,0 +1,109 @@
+#include "game/puzzle/gcLongLineSolver.h"
+
+namespace nonograms {
+
+namespace {
+
+bool bitOf(const std::uint64_t* words, int i) { return (words[i >> 6] >> (i & 63)) & 1U; }
+void setBit(std::uint64_t* words, int i) { words[i >> 6] |= std::uint64_t{1} << (i & 63); }
+
+}  // namespace
+
+bool gcLongLineSolver::solve(const int* clues, int count, int length, std::uint64_t* filled, std::uint64_t* empty) {
+    readCells(length, filled, empty);
+    fillForward(clues, count, length);
+    if (!forward_[static_cast<std::size_t>(count) * stride_ + length]) return false;
+    fillBackward(clues, count, length);
+    if (!markPossible(clues, count, length)) return false;
+    int running = 0;
+    for (int i = 0; i < length; ++i) {
+        running += coverage_[i];
+        const bool mayFill = running > 0;
+        if (mayFill && !mayBeEmpty_[i]) setBit(filled, i);
+        if (!mayFill && mayBeEmpty_[i]) setBit(empty, i);
+    }
+    return true;
+}
+
+void gcLongLineSolver::readCells(int length, const std::uint64_t* filled, const std::uint64_t* empty) {
+    stride_ = length + 2;
+    isFilled_.assign(length, 0);
+    emptyBefore_.assign(length + 1, 0);
+    for (int i = 0; i < length; ++i) {
+        isFilled_[i] = bitOf(filled, i);
+        emptyBefore_[i + 1] = emptyBefore_[i] + (bitOf(empty, i) ? 1 : 0);
+    }
+}
+
+bool gcLongLineSolver::runFits(int start, int length, int lineLength) const {
+    if (start < 0 || start + length > lineLength || !canFill(start, length)) return false;
+    return (start == 0 || canEmpty(start - 1)) && (start + length == lineLength || canEmpty(start + length));
+}
+
+void gcLongLineSolver::fillForward(const int* clues, int count, int length) {
+    forward_.assign(static_cast<std::size_t>(count + 1) * stride_, 0);
+    forward_[0] = 1;
+    for (int i = 1; i <= length; ++i) forward_[i] = forward_[i - 1] && canEmpty(i - 1);
+    for (int j = 1; j <= count; ++j) {
+        std::uint8_t* row = &forward_[static_cast<std::size_t>(j) * stride_];
+        const std::uint8_t* previous = row - stride_;
+        const int run = clues[j - 1];
+        for (int i = 1; i <= length; ++i) {
+            const int start = i - run;
+            // Run j-1 ends at cell i-1 after the runs before it and their gap.
+            const bool endsHere = runFits(start, run, length) && (start == 0 ? j == 1 : previous[start - 1] != 0);
+            row[i] = endsHere || (canEmpty(i - 1) && row[i - 1]);
+        }
+    }
+}
+
+void gcLongLineSolver::fillBackward(const int* clues, int count, int length) {
+    backward_.assign(static_cast<std::size_t>(count + 1) * stride_, 0);
+    std::uint8_t* last = &backward_[static_cast<std::size_t>(count) * stride_];
+    last[length] = 1;
+    for (int i = length - 1; i >= 0; --i) last[i] = last[i + 1] && canEmpty(i);
+    for (int j = count - 1; j >= 0; --j) {
+        std::uint8_t* row = &backward_[static_cast<std::size_t>(j) * stride_];
+        const std::uint8_t* next = row + stride_;
+        const int run = clues[j];
+        for (int i = length - 1; i >= 0; --i) {
+            const int end = i + run;
+            const bool startsHere = runFits(i, run, length) && (end == length ? j == count - 1 : next[end + 1] != 0);
+            row[i] = startsHere || (canEmpty(i) && row[i + 1]);
+        }
+    }
+}
+
+// False when some cell can be neither filled nor empty.
+bool gcLongLineSolver::markPossible(const int* clues, int count, int length) {
+    mayBeEmpty_.assign(length, 0);
+    coverage_.assign(length + 1, 0);
+    for (int i = 0; i < length; ++i) {
+        if (!canEmpty(i)) continue;
+        for (int j = 0; j <= count && !mayBeEmpty_[i]; ++j) {
+            const std::size_t row = static_cast<std::size_t>(j) * stride_;
+            mayBeEmpty_[i] = forward_[row + i] && backward_[row + i + 1];
+        }
+    }
+    for (int j = 0; j < count; ++j) {
+        const int run = clues[j];
+        const std::uint8_t* before = &forward_[static_cast<std::size_t>(j) * stride_];
+        const std::uint8_t* after = &backward_[static_cast<std::size_t>(j + 1) * stride_];
+        for (int start = 0; start + run <= length; ++start) {
+            const int end = start + run;
+            if (!runFits(start, run, length)) continue;
+            if (!(start == 0 ? j == 0 : before[start - 1] != 0)) continue;
+            if (!(end == length ? j == count - 1 : after[end + 1] != 0)) continue;
+            ++coverage_[start];
+            --coverage_[end];
+        }
+    }
+    int running = 0;
+    for (int i = 0; i < length; ++i) {
+        running += coverage_[i];
+        if (running == 0 && !mayBeEmpty_[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace nonograms
