@@ -9,22 +9,24 @@ bool KCCommandQueue::pushCommand(std::unique_ptr<KICommandBase> command) {
     return true;
 }
 
-bool KCCommandQueue::undoCommand() {
+// Taken out of the history before it reverts, so whatever its report sets
+// off finds the history already without it.
+std::unique_ptr<KICommandBase> KCCommandQueue::undoCommand() {
     for (auto it = commands_.rbegin(); it != commands_.rend(); ++it) {
         if (!(*it)->isComplete()) continue;
         std::unique_ptr<KICommandBase> command = std::move(*it);
         commands_.erase(std::next(it).base());
         command->revert();
         if (observer_) observer_(*command, true);
-        return true;
+        return command;
     }
-    return false;
+    return nullptr;
 }
 
-void KCCommandQueue::clearCommands() {
-    // Taken out first: a command's destructor may look at the queue.
+std::vector<std::unique_ptr<KICommandBase>> KCCommandQueue::clearCommands() {
     std::vector<std::unique_ptr<KICommandBase>> commands = std::move(commands_);
     commands_.clear();
+    return commands;
 }
 
 }  // namespace KAD

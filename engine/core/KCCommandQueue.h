@@ -22,8 +22,12 @@ public:
 
     // Executes the command; keeps it when it had something to do.
     bool pushCommand(std::unique_ptr<KICommandBase> command);
-    bool undoCommand();
-    void clearCommands();
+    // Reverts the newest finished command and hands it over; null when none
+    // could be undone. The caller chooses when it dies, since an undo may be
+    // asked for from inside that command's own report.
+    std::unique_ptr<KICommandBase> undoCommand();
+    // Empties the history and hands its commands over, oldest first.
+    std::vector<std::unique_ptr<KICommandBase>> clearCommands();
 
     std::size_t size() const { return commands_.size(); }
     void setObserver(Observer observer) { observer_ = std::move(observer); }

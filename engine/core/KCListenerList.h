@@ -20,8 +20,11 @@ public:
     void remove(gListener* listener);
     bool contains(const gListener* listener) const;
 
+    // The arguments are copied once, so a handler that frees what the caller
+    // passed (a reset emptying a list handed in) leaves the later listeners
+    // their own copy.
     template <class... Args>
-    void notifyAll(int event, const Args&... args) {
+    void notifyAll(int event, Args... args) {
         ++depth_;
         for (std::size_t i = 0; i < listeners_.size(); ++i) {
             if (isRemoved(listeners_[i])) continue;

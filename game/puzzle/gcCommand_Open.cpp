@@ -12,10 +12,7 @@ gcCommand_Open::gcCommand_Open(KAD::KCListenerList& events, gcCellList cells, GE
 // A move that is dropped while its cells still wait must not be called back.
 gcCommand_Open::~gcCommand_Open() {
     for (gcElement* cell : cells_) {
-        if (cell->onOpened.object() == this) {
-            cell->onOpened = {};
-            cell->cancelOpening();
-        }
+        if (cell->onOpened.object() == this) cell->detach();
     }
 }
 
@@ -39,6 +36,9 @@ void gcCommand_Open::cellOpened(gcElement* cell, bool correct) {
         allCorrect_ = false;
         events_.notifyAll(gcGameEvent::CELL_OPENED_WRONG, cell);
     }
+    // A listener that reset the field or loaded a level detached the cells:
+    // this move belongs to a level that is gone and reports nothing more.
+    if (cell->onOpened.object() != this) return;
     ++openedCount_;
     if (isComplete())
         events_.notifyAll(allCorrect_ ? gcGameEvent::MOVE_FINISHED_RIGHT : gcGameEvent::MOVE_FINISHED_WRONG, cells_);

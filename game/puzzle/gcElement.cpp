@@ -21,7 +21,9 @@ void gcElement::open() {
         squareAnimation.start();
     else if (type == GEElement::CROSS)
         crossAnimation.start();
-    onOpened(this, correct);
+    // A copy: the report may end the level, which detaches this cell.
+    const KAD::Closure<void(gcElement*, bool)> report = onOpened;
+    report(this, correct);
 }
 
 template <typename Look>

@@ -53,6 +53,11 @@ struct gcElement {
     // opens it on the next update.
     void scheduleOpening(float delay) { waitLeft_ = delay > 0.0f ? delay : 0.0f; }
     void cancelOpening() { waitLeft_ = -1.0f; }
+    // The cell leaves play: no opening is pending and nobody is told of one.
+    void detach() {
+        onOpened = {};
+        cancelOpening();
+    }
     void update(float frameDelta);
     // Shows the content, plays its animation once and reports through onOpened.
     void open();

@@ -4,8 +4,38 @@
 #include "game/puzzle/gcCommand_Open.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace nonograms {
+
+namespace {
+
+template <class T>
+void moveAllInto(std::vector<T>& from, std::vector<T>& to) {
+    std::move(from.begin(), from.end(), std::back_inserter(to));
+    from.clear();
+}
+
+}  // namespace
+
+class gcProcess::Pass {
+public:
+    explicit Pass(gcProcess& process) : process_(process) { ++process_.passDepth_; }
+    ~Pass() {
+        if (--process_.passDepth_ == 0) process_.retired_.clear();
+    }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+private:
+    gcProcess& process_;
+};
+
+void gcProcess::Retired::clear() {
+    moves.clear();
+    scriptedMoves.clear();
+    cells.clear();
+}
 
 gcProcess::gcProcess() : random_(std::random_device{}()) {
     registerHandler(gcGameEvent::CELL_OPENED_RIGHT, KAD::Closure<void(gcElement*)>(this, &gcProcess::cellOpened));
@@ -60,14 +90,18 @@ void gcProcess::chooseBonuses() {
 }
 
 void gcProcess::resetField() {
-    history_.clearCommands();
-    scriptedMoves_.clear();
+    ++fieldGeneration_;
+    for (gcElement* cell : sets_[CELLS_ALL]) cell->detach();
+    std::vector<std::unique_ptr<KAD::KICommandBase>> moves = history_.clearCommands();
+    moveAllInto(moves, retired_.moves);
+    moveAllInto(scriptedMoves_, retired_.scriptedMoves);
+    moveAllInto(storage_, retired_.cells);
     rowView_.clear();
     columnView_.clear();
     clues_.clear();
     for (gcCellList& set : sets_) set.clear();
-    storage_.clear();
     selecting_ = false;
+    if (passDepth_ == 0) retired_.clear();
 }
 
 gcElement* gcProcess::cellAt(int col, int row) const {
@@ -99,17 +133,38 @@ void gcProcess::setBlocked(bool blocked, const gcCellList& cells) {
     for (gcElement* cell : cells) cell->blocked = blocked;
 }
 
+// An opening's report may reset the field or load a level; the old cells
+// are then out of play, and the walk over them ends.
 void gcProcess::update(float frameDelta) {
+    const Pass pass(*this);
     rowView_.update();
     columnView_.update();
-    // A finishing move may start another (its completion callback); index, not iterators.
+    const unsigned generation = fieldGeneration_;
+    updateScriptedMoves(frameDelta);
+    const gcCellList& all = sets_[CELLS_ALL];
+    for (std::size_t i = 0; i < all.size() && generation == fieldGeneration_; ++i) all[i]->update(frameDelta);
+}
+
+// A finishing move may start another (its completion callback), so the walk
+// goes by index; a completion that resets the field takes the list with it.
+void gcProcess::updateScriptedMoves(float frameDelta) {
+    const unsigned generation = fieldGeneration_;
     for (std::size_t i = 0; i < scriptedMoves_.size();) {
-        if (scriptedMoves_[i]->update(frameDelta))
+        const bool finished = scriptedMoves_[i]->update(frameDelta);
+        if (generation != fieldGeneration_) return;
+        if (finished)
             scriptedMoves_.erase(scriptedMoves_.begin() + static_cast<std::ptrdiff_t>(i));
         else
             ++i;
     }
-    for (gcElement* cell : sets_[CELLS_ALL]) cell->update(frameDelta);
+}
+
+bool gcProcess::undoCommand() {
+    const Pass pass(*this);
+    std::unique_ptr<KAD::KICommandBase> undone = history_.undoCommand();
+    if (!undone) return false;
+    retired_.moves.push_back(std::move(undone));
+    return true;
 }
 
 bool gcProcess::openByHint(int col, int row) {

@@ -4,7 +4,10 @@
 // the selection the player drags along a row or column, the moves that open
 // cells and their undo history. It raises the game events of cells,
 // selections and moves to the listeners registered with it, and listens to
-// them itself.
+// them itself. Its listeners may reset the field, load a level or undo from
+// inside those events: what that removes is kept alive until the outermost
+// update or undo returns, so the code still raising never runs on freed
+// cells or moves.
 
 #include "engine/core/KCCommandQueue.h"
 #include "engine/core/KCListenerList.h"
@@ -83,11 +86,23 @@ public:
 
     // Moves and their history.
     bool openByHint(int col, int row);
-    bool undoCommand() { return history_.undoCommand(); }
+    bool undoCommand();
     std::size_t historySize() const { return history_.size(); }
     void startScriptedMove(std::unique_ptr<gcScriptedMove> move);
 
 private:
+    // One update or undo; the outermost frees what was retired during it.
+    class Pass;
+    // Removed from play while events were being raised, freed after the pass.
+    // Destroyed moves first: they look at their cells.
+    struct Retired {
+        std::vector<std::unique_ptr<KAD::KICommandBase>> moves;
+        std::vector<std::unique_ptr<gcScriptedMove>> scriptedMoves;
+        std::vector<std::unique_ptr<gcElement>> cells;
+        void clear();
+    };
+
+    void updateScriptedMoves(float frameDelta);
     void cellOpened(gcElement* cell);
     void moveUndone(gcCellList cells);
     void levelStarted();
@@ -105,6 +120,9 @@ private:
     KAD::KS_TEXT_STYLE selectionFont_;
     KAD::KCCommandQueue history_;
     std::vector<std::unique_ptr<gcScriptedMove>> scriptedMoves_;
+    Retired retired_;
+    int passDepth_ = 0;
+    unsigned fieldGeneration_ = 0;  // counts resets: a walk over the cells or moves of an old field stops
     std::mt19937 random_;
     float openDelay_ = 0.0f;
     bool selecting_ = false;

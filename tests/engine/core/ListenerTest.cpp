@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,23 @@ TEST_F(ListenerListTest, NestedNotificationsApplyChangesOnlyWhenTheOuterEnds) {
     list.notifyAll(PING);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "a:inner", "b:inner", "b"}));
     EXPECT_TRUE(list.contains(&c));
+}
+
+// A handler may free what the sender handed in (a reset emptying the list
+// being reported); the listeners after it still get the arguments as sent.
+TEST_F(ListenerListTest, LaterListenersKeepArgumentsThatAHandlerFreed) {
+    auto sent = std::make_unique<std::string>("a text too long to be kept inside the string object");
+    struct Freer : gListener {
+        std::unique_ptr<std::string>* owned;
+        explicit Freer(std::unique_ptr<std::string>* o) : owned(o) {
+            registerHandler(NAMED, Closure<void(std::string)>(this, &Freer::onNamed));
+        }
+        void onNamed(std::string) { owned->reset(); }
+    } freer(&sent);
+    list.add(&freer);
+    list.add(&a);
+    list.notifyAll(NAMED, *sent);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:a text too long to be kept inside the string object"}));
 }
 
 TEST_F(ListenerListTest, PostedEventsWaitForDispatchAndArriveInOrder) {
