@@ -1,10 +1,11 @@
 #pragma once
 // A graphics device that draws nothing and records what it was given: every
 // flushed batch with its state word, texture and world-transformed vertices,
-// every run of points, and the textures it made. It keeps the same buffer
-// limits as the OpenGL device, so batching and splitting can be tested
-// without a GPU.
+// every run of points, and the textures it made. It batches with the OpenGL
+// device's own batcher, whose batches and runs go to a list instead of to GL,
+// so batching and splitting are tested as the game draws them, without a GPU.
 
+#include "engine/platform/KCVertexBatcher.h"
 #include "engine/platform/KIGraphicsDevice.h"
 
 #include <cstdint>
@@ -13,6 +14,8 @@
 
 namespace KAD {
 
+// As the batcher flushed it: the word's groups only, no texture when the
+// word is not textured, and always indexed.
 struct KS_RECORDED_BATCH {
     std::uint32_t state = 0;
     KS_TEXTURE* texture = nullptr;
@@ -26,14 +29,11 @@ struct KS_RECORDED_POINTS {
     std::vector<KS_POINT_VERTEX> points;  // world-transformed
 };
 
-class KCRecordingDevice : public KIGraphicsDevice {
+class KCRecordingDevice : public KIGraphicsDevice, private KIBatchSink {
 public:
-    static constexpr int kMaxVertices = 8192;
-    static constexpr int kMaxIndices = 8192 * 3 - 6;
-    static constexpr int kPointBuffer = 4096;
-    static constexpr int kMaxPointRun = 512;
-
     KCRecordingDevice();
+    KCRecordingDevice(const KCRecordingDevice&) = delete;
+    KCRecordingDevice& operator=(const KCRecordingDevice&) = delete;
 
     void draw(std::uint32_t state, KS_TEXTURE* texture, const KS_VERTEX* vertices, int vertexCount,
               const std::uint16_t* indices, int indexCount) override;
@@ -56,6 +56,7 @@ public:
 
     const std::vector<KS_RECORDED_BATCH>& batches() const { return batches_; }
     const std::vector<KS_RECORDED_POINTS>& pointRuns() const { return pointRuns_; }
+    // Calls of draw and drawPoints that had something to draw.
     int drawCalls() const { return drawCalls_; }
     // Textures made and not yet released, the default one excluded.
     int liveTextures() const;
@@ -71,11 +72,8 @@ private:
     };
 
     KS_TEXTURE* makeTexture(int width, int height);
-    void openBatch(std::uint32_t state, KS_TEXTURE* texture);
-    bool fits(int vertexCount, int indexCount) const;
-    void append(const KS_VERTEX* vertices, int vertexCount, const std::uint16_t* indices, int indexCount);
-    void appendSplit(const KS_VERTEX* vertices, int vertexCount, const std::uint16_t* indices, int indexCount,
-                     int primitiveSize);
+    void drawBatch(const KS_BATCH& batch) override;
+    void drawPointRun(const KS_POINT_RUN& run) override;
 
     glm::mat4 world_{1.0f};
     glm::mat4 views_[2] = {glm::mat4(1.0f), glm::mat4(1.0f)};
@@ -83,11 +81,9 @@ private:
     KS_TEXTURE* defaultTexture_ = nullptr;
     std::uint32_t nextHandle_ = 1;
 
-    KS_RECORDED_BATCH open_;
-    bool hasOpen_ = false;
+    KCVertexBatcher batcher_;
     std::vector<KS_RECORDED_BATCH> batches_;
     std::vector<KS_RECORDED_POINTS> pointRuns_;
-    int pointCursor_ = 0;
     int drawCalls_ = 0;
 };
 

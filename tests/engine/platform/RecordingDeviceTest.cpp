@@ -8,6 +8,10 @@
 namespace KAD::test {
 namespace {
 
+constexpr std::uint32_t kQuads = RS::BLEND_ALPHA | RS::FILTER_BEST | RS::TEXTURED | RS::PRIM_TRIANGLES;
+constexpr std::uint32_t kSprites =
+    RS::BLEND_ALPHA | RS::BLEND_ADDITIVE | RS::FILTER_POINT | RS::TEXTURED | RS::PRIM_POINT_SPRITES;
+
 std::vector<KS_VERTEX> quadStrip(int quads, std::vector<std::uint16_t>& indices) {
     std::vector<KS_VERTEX> vertices;
     for (int q = 0; q < quads; ++q) {
@@ -29,10 +33,10 @@ TEST(RecordingDeviceTest, BatchesBreakOnStateAndTextureAndCarryWorldVertices) {
     std::vector<std::uint16_t> indices;
     const std::vector<KS_VERTEX> quad = quadStrip(1, indices);
     device.setWorld(glm::translate(glm::mat4(1.0f), glm::vec3(10, 20, 0)));
-    device.draw(0x2432, a, quad.data(), 4, indices.data(), 6);
-    device.draw(0x2432, a, quad.data(), 4, indices.data(), 6);
-    device.draw(0x2432, b, quad.data(), 4, indices.data(), 6);
-    device.draw(0x2432 | RS::MARK_8, b, quad.data(), 4, indices.data(), 6);
+    device.draw(kQuads, a, quad.data(), 4, indices.data(), 6);
+    device.draw(kQuads, a, quad.data(), 4, indices.data(), 6);
+    device.draw(kQuads, b, quad.data(), 4, indices.data(), 6);
+    device.draw(kQuads | RS::MARK_8, b, quad.data(), 4, indices.data(), 6);
     device.flush();
     ASSERT_EQ(device.batches().size(), 3u);
     const KS_RECORDED_BATCH& first = device.batches()[0];
@@ -50,13 +54,13 @@ TEST(RecordingDeviceTest, ADrawLargerThanTheBuffersIsSplitIntoWholeTriangles) {
     std::vector<KS_VERTEX> vertices = quadStrip(quads, indices);
     // Indices are 16-bit: the strip refers to its first 16384 vertices only.
     for (std::uint16_t& i : indices) i = static_cast<std::uint16_t>(i % 16384);
-    device.draw(0x2432, nullptr, vertices.data(), 16384, indices.data(), static_cast<int>(indices.size()));
+    device.draw(kQuads, nullptr, vertices.data(), 16384, indices.data(), static_cast<int>(indices.size()));
     device.flush();
     ASSERT_GE(device.batches().size(), 2u);
     std::size_t total = 0;
     for (const KS_RECORDED_BATCH& batch : device.batches()) {
-        EXPECT_LE(batch.vertices.size(), static_cast<std::size_t>(KCRecordingDevice::kMaxVertices));
-        EXPECT_LE(batch.indices.size(), static_cast<std::size_t>(KCRecordingDevice::kMaxIndices));
+        EXPECT_LE(batch.vertices.size(), static_cast<std::size_t>(KCVertexBatcher::kMaxVertices));
+        EXPECT_LE(batch.indices.size(), static_cast<std::size_t>(KCVertexBatcher::kMaxIndices));
         EXPECT_EQ(batch.indices.size() % 3, 0u);
         for (std::uint16_t i : batch.indices) ASSERT_LT(i, batch.vertices.size());
         total += batch.indices.size();
@@ -77,13 +81,34 @@ TEST(RecordingDeviceTest, PointChainsAreDrawnInRunsOfAtMost512InChainOrder) {
         chain[i].point.x = static_cast<float>(i);
         chain[i].next = i + 1 < chain.size() ? &chain[i + 1] : nullptr;
     }
-    device.drawPoints(0x3416, nullptr, chain.data());
+    device.drawPoints(kSprites, nullptr, chain.data());
     ASSERT_EQ(device.pointRuns().size(), 3u);
     EXPECT_EQ(device.pointRuns()[0].points.size(), 512u);
     EXPECT_EQ(device.pointRuns()[2].points.size(), 276u);
     EXPECT_EQ(device.pointRuns()[2].points.back().x, 1299.0f);
-    device.drawPoints(0x3416, nullptr, nullptr);
+    device.drawPoints(kSprites, nullptr, nullptr);
     EXPECT_EQ(device.pointRuns().size(), 3u);
+}
+
+// What ends a batch on the OpenGL device ends one here: a view change, and a
+// texture of the open batch being written or released.
+TEST(RecordingDeviceTest, ViewChangesAndTextureChangesSendTheOpenBatchFirst) {
+    KCRecordingDevice device;
+    KS_TEXTURE* texture = device.createBlankTexture(2, 2);
+    std::vector<std::uint16_t> indices;
+    const std::vector<KS_VERTEX> quad = quadStrip(1, indices);
+    const std::uint32_t pixels[4] = {};
+    device.draw(kQuads, texture, quad.data(), 4, indices.data(), 6);
+    device.setView(KE_VIEW::SECOND, glm::mat4(2.0f));
+    device.draw(kQuads, texture, quad.data(), 4, indices.data(), 6);
+    device.writeTexture(texture, pixels);
+    device.draw(kQuads, texture, quad.data(), 4, indices.data(), 6);
+    EXPECT_EQ(device.batches().size(), 2u);
+    EXPECT_EQ(device.releaseTexture(texture), 1);
+    ASSERT_EQ(device.batches().size(), 3u);
+    for (const KS_RECORDED_BATCH& batch : device.batches()) EXPECT_EQ(batch.vertices.size(), 4u);
+    device.flush();
+    EXPECT_EQ(device.batches().size(), 3u);
 }
 
 TEST(RecordingDeviceTest, TexturesAreMeasuredAndTheDefaultIsNeverReleased) {
