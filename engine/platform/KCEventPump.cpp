@@ -11,11 +11,11 @@ namespace {
 int buttonCode(Uint8 button) {
     switch (button) {
         case SDL_BUTTON_LEFT:
-            return 1;
+            return VK_LBUTTON;
         case SDL_BUTTON_RIGHT:
-            return 2;
+            return VK_RBUTTON;
         case SDL_BUTTON_MIDDLE:
-            return 4;
+            return VK_MBUTTON;
         default:
             return 0;
     }

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace KAD {
 
 namespace {
 constexpr std::size_t TYPED_UNITS = 6;
+constexpr int KEY_CODES = static_cast<int>(std::size(KS_INPUT{}.keys));
 
-bool validCode(int code) { return code > 0 && code < 256; }
+bool validCode(int code) { return code > 0 && code < KEY_CODES; }
 
 bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 }  // namespace
@@ -16,13 +18,13 @@ bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 void ageKeyStates(KS_INPUT& input) {
     input.lastKey = 0;
     std::fill(std::begin(input.typedText), std::end(input.typedText), u'\0');
-    for (int code = 0; code < 256; ++code) {
+    for (int code = 0; code < KEY_CODES; ++code) {
         std::uint8_t& state = input.keys[code];
         if (state == KEY_RELEASED) {
             state = KEY_UP;
         } else if (state != KEY_UP && code != VK_SHIFT_MARK) {
             ++state;
-            if (state > KEY_HELD_MAX) state = KEY_PRESSED + 1;
+            if (state > KEY_HELD_MAX) state = KEY_HELD_MIN;
         }
     }
 }
@@ -35,8 +37,8 @@ void pressKey(KS_INPUT& input, int code) {
         return;
     }
     std::uint8_t& state = input.keys[code];
-    ++state;  // 255 wraps to 0
-    if (state > 120) state = 2;
+    ++state;  // a key released in this step wraps to up
+    if (state > KEY_REPEAT_MAX) state = KEY_HELD_MIN;
 }
 
 void releaseKey(KS_INPUT& input, int code) {
@@ -47,16 +49,16 @@ void releaseKey(KS_INPUT& input, int code) {
 
 bool keyTypesText(int code) {
     switch (code) {
-        case 8:
-        case 13:
-        case 16:
-        case 17:
-        case 27:
-        case 45:
-        case 46:
+        case VK_BACK:
+        case VK_RETURN:
+        case VK_SHIFT:
+        case VK_CONTROL:
+        case VK_ESCAPE:
+        case VK_INSERT:
+        case VK_DELETE:
             return false;
         default:
-            return code < 35 || code > 40;
+            return code < VK_END || code > VK_DOWN;  // End, Home and the arrows
     }
 }
 

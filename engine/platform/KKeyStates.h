@@ -16,8 +16,12 @@ inline constexpr int VK_SHIFT_MARK = VK_CAPITAL;
 
 inline constexpr std::uint8_t KEY_UP = 0;
 inline constexpr std::uint8_t KEY_PRESSED = 1;
+inline constexpr std::uint8_t KEY_HELD_MIN = 2;
 inline constexpr std::uint8_t KEY_HELD_MAX = 125;
 inline constexpr std::uint8_t KEY_RELEASED = 255;
+// A key-down (auto-repeats too) counts the state up and starts the held count
+// again above this, so repeats alone never carry it past the held values.
+inline constexpr std::uint8_t KEY_REPEAT_MAX = 120;
 
 // Reading one key byte: down covers the step it was pressed and every held step.
 constexpr bool keyDown(std::uint8_t state) { return state != KEY_UP && state != KEY_RELEASED; }

@@ -44,5 +44,18 @@ inline constexpr int VK_F11 = 122;
 inline constexpr int VK_F13 = 124;
 inline constexpr int VK_NUMLOCK = 144;
 inline constexpr int VK_SCROLL = 145;
+// Punctuation, named by the keys of a US keyboard.
+inline constexpr int VK_OEM_1 = 186;  // ; :
+inline constexpr int VK_OEM_PLUS = 187;
+inline constexpr int VK_OEM_COMMA = 188;
+inline constexpr int VK_OEM_MINUS = 189;
+inline constexpr int VK_OEM_PERIOD = 190;
+inline constexpr int VK_OEM_2 = 191;    // / ?
+inline constexpr int VK_OEM_3 = 192;    // ` ~
+inline constexpr int VK_OEM_4 = 219;    // [ {
+inline constexpr int VK_OEM_5 = 220;    // \ |
+inline constexpr int VK_OEM_6 = 221;    // ] }
+inline constexpr int VK_OEM_7 = 222;    // ' "
+inline constexpr int VK_OEM_102 = 226;  // the extra key beside the left Shift
 
 }  // namespace KAD

@@ -2,7 +2,7 @@
 
 #include "engine/frame/KEngineGlobals.h"
 #include "engine/graphics/KHotSpot.h"
-#include "engine/platform/KS_INPUT.h"
+#include "engine/platform/KKeyStates.h"
 #include "engine/resources/KCResourceCache.h"
 #include "engine/resources/KUtf.h"
 #include "game/puzzle/gcToolMapping.h"
@@ -24,17 +24,9 @@ constexpr std::uint32_t PAPER = 0xFFEEF1F5;
 constexpr std::uint32_t STATUS = 0xFFD8DEE9;
 constexpr int PAPER_MARGIN = 12;
 
-constexpr int VK_BACK = 0x08;
-constexpr int VK_CONTROL = 0x11;
-constexpr int VK_PRIOR = 0x21;
-constexpr int VK_NEXT = 0x22;
-constexpr int VK_R = 0x52;
-constexpr int VK_Z = 0x5A;
-
-// Key bytes: 0 up, 1 pressed, 2..125 held, 255 released this frame.
 bool held(int code) {
     const KS_INPUT* input = inputState();
-    return input != nullptr && static_cast<std::int8_t>(input->keys[code]) > 0;
+    return input != nullptr && keyDown(input->keys[code]);
 }
 
 // "data/share/levels/demo 2-house.xml" is "house": the number only orders the files.
@@ -196,19 +188,19 @@ int gcPuzzleDemo::errors() const {
 
 void gcPuzzleDemo::keyDown(int code) {
     if (!problem_.empty() && code != VK_PRIOR && code != VK_NEXT) return;
-    if (code == gcToolMapping::LEFT_BUTTON || code == gcToolMapping::RIGHT_BUTTON) {
-        const bool both = held(gcToolMapping::LEFT_BUTTON) && held(gcToolMapping::RIGHT_BUTTON);
+    if (code == VK_LBUTTON || code == VK_RBUTTON) {
+        const bool both = held(VK_LBUTTON) && held(VK_RBUTTON);
         if (!(both && process_.resetSelection(true))) process_.beginSelection(gcToolMapping::forButton(code, true));
-    } else if (code == VK_BACK || (code == VK_Z && held(VK_CONTROL))) {
+    } else if (code == VK_BACK || (code == 'Z' && held(VK_CONTROL))) {
         process_.undoCommand();
-    } else if ((code == VK_PRIOR || code == VK_NEXT || code == VK_R) && !levels_.empty()) {
+    } else if ((code == VK_PRIOR || code == VK_NEXT || code == 'R') && !levels_.empty()) {
         const std::size_t count = levels_.size();
-        openLevel(code == VK_R ? current_ : (current_ + (code == VK_NEXT ? 1 : count - 1)) % count);
+        openLevel(code == 'R' ? current_ : (current_ + (code == VK_NEXT ? 1 : count - 1)) % count);
     }
 }
 
 void gcPuzzleDemo::keyUp(int code) {
-    if (problem_.empty() && (code == gcToolMapping::LEFT_BUTTON || code == gcToolMapping::RIGHT_BUTTON))
+    if (problem_.empty() && (code == VK_LBUTTON || code == VK_RBUTTON))
         process_.applySelection(gcToolMapping::forButton(code, true), false);
 }
 
@@ -216,8 +208,7 @@ void gcPuzzleDemo::mouseMove() {
     const KS_INPUT* input = inputState();
     if (!problem_.empty() || input == nullptr) return;
     process_.trackPointer(input->mouseX, input->mouseY);
-    process_.extendSelection(gcToolMapping::forDrag(input->keys[gcToolMapping::LEFT_BUTTON],
-                                                    input->keys[gcToolMapping::RIGHT_BUTTON], true));
+    process_.extendSelection(gcToolMapping::forDrag(input->keys[VK_LBUTTON], input->keys[VK_RBUTTON], true));
 }
 
 }  // namespace nonograms

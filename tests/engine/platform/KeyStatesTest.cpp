@@ -14,16 +14,16 @@ constexpr int A = 'A';
 TEST(KeyStates, APressReadsOneThenCountsUpWhileHeld) {
     KS_INPUT input;
     pressKey(input, A);
-    EXPECT_EQ(input.keys[A], 1);
+    EXPECT_EQ(input.keys[A], KEY_PRESSED);
     EXPECT_EQ(input.lastKey, A);
     ageKeyStates(input);
     EXPECT_EQ(input.keys[A], 2);
     EXPECT_EQ(input.lastKey, 0);
     pressKey(input, A);  // auto-repeat
     EXPECT_EQ(input.keys[A], 3);
-    input.keys[A] = 120;
-    pressKey(input, A);  // a repeat above 120 starts the count again at 2
-    EXPECT_EQ(input.keys[A], 2);
+    input.keys[A] = KEY_REPEAT_MAX;
+    pressKey(input, A);  // a repeat above it starts the held count again
+    EXPECT_EQ(input.keys[A], KEY_HELD_MIN);
 }
 
 TEST(KeyStates, HoldingForSecondsCyclesTwoToOneTwentyFiveAndNeverReadsOne) {
@@ -46,11 +46,11 @@ TEST(KeyStates, PressedAndReleasedWithinOneStepReads255NeverOne) {
     ageKeyStates(input);
     pressKey(input, A);
     releaseKey(input, A);
-    EXPECT_EQ(input.keys[A], 255);  // what the game reads in this step
+    EXPECT_EQ(input.keys[A], KEY_RELEASED);  // what the game reads in this step
     ageKeyStates(input);
-    EXPECT_EQ(input.keys[A], 0);
+    EXPECT_EQ(input.keys[A], KEY_UP);
     ageKeyStates(input);
-    EXPECT_EQ(input.keys[A], 0);
+    EXPECT_EQ(input.keys[A], KEY_UP);
 }
 
 TEST(KeyStates, ReleasedAndPressedAgainWithinOneStepReadsZero) {
@@ -59,24 +59,24 @@ TEST(KeyStates, ReleasedAndPressedAgainWithinOneStepReadsZero) {
     ageKeyStates(input);
     releaseKey(input, A);
     pressKey(input, A);
-    EXPECT_EQ(input.keys[A], 0);
+    EXPECT_EQ(input.keys[A], KEY_UP);
 }
 
 TEST(KeyStates, ShiftMarksCodeTwentyWhichIsNotAged) {
     KS_INPUT input;
     pressKey(input, VK_SHIFT);
-    EXPECT_EQ(input.keys[VK_SHIFT], 1);
-    EXPECT_EQ(input.keys[VK_SHIFT_MARK], 1);
+    EXPECT_EQ(input.keys[VK_SHIFT], KEY_PRESSED);
+    EXPECT_EQ(input.keys[VK_SHIFT_MARK], KEY_PRESSED);
     EXPECT_EQ(input.lastKey, VK_SHIFT);
     ageKeyStates(input);
     ageKeyStates(input);
     EXPECT_EQ(input.keys[VK_SHIFT], 3);
-    EXPECT_EQ(input.keys[VK_SHIFT_MARK], 1);
+    EXPECT_EQ(input.keys[VK_SHIFT_MARK], KEY_PRESSED);
     releaseKey(input, VK_SHIFT);
-    EXPECT_EQ(input.keys[VK_SHIFT], 255);
-    EXPECT_EQ(input.keys[VK_SHIFT_MARK], 255);
+    EXPECT_EQ(input.keys[VK_SHIFT], KEY_RELEASED);
+    EXPECT_EQ(input.keys[VK_SHIFT_MARK], KEY_RELEASED);
     ageKeyStates(input);
-    EXPECT_EQ(input.keys[VK_SHIFT_MARK], 0);
+    EXPECT_EQ(input.keys[VK_SHIFT_MARK], KEY_UP);
 }
 
 TEST(KeyStates, OutOfRangeCodesAreIgnored) {
@@ -102,8 +102,11 @@ TEST(KeyStates, TypedTextKeepsSixUnitsWithoutSplittingAPair) {
 }
 
 TEST(KeyStates, EditingKeysTypeNoText) {
-    for (const int code : {8, 13, 16, 17, 27, 35, 36, 37, 38, 39, 40, 45, 46}) EXPECT_FALSE(keyTypesText(code)) << code;
-    for (const int code : {32, 34, 41, 65, 48, 96, 186, 9}) EXPECT_TRUE(keyTypesText(code)) << code;
+    for (const int code : {VK_BACK, VK_RETURN, VK_SHIFT, VK_CONTROL, VK_ESCAPE, VK_END, VK_HOME, VK_LEFT, VK_UP,
+                           VK_RIGHT, VK_DOWN, VK_INSERT, VK_DELETE})
+        EXPECT_FALSE(keyTypesText(code)) << code;
+    for (const int code : {VK_SPACE, VK_NEXT, VK_DOWN + 1, int{'A'}, int{'0'}, VK_NUMPAD0, VK_OEM_1, VK_TAB})
+        EXPECT_TRUE(keyTypesText(code)) << code;
 }
 
 TEST(VirtualKeys, SdlKeysMapToWindowsCodes) {

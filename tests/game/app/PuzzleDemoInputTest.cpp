@@ -22,11 +22,6 @@ namespace {
 
 using namespace KAD;
 
-constexpr int LEFT = 1;
-constexpr int RIGHT = 2;
-constexpr int VK_BACK = 0x08;
-constexpr int VK_NEXT = 0x22;
-
 // The heart: .#.#. / ##### / ##### / .###. / ..#..
 class PuzzleDemoInputTest : public ::testing::Test {
 protected:
@@ -86,8 +81,8 @@ protected:
 
 TEST_F(PuzzleDemoInputTest, LeftDragFillsAndRightDragCrosses) {
     ASSERT_EQ(demo->process().layout().grid, glm::ivec2(5, 5)) << "the heart level and its data are built";
-    drag(LEFT, 0, 4, 1);
-    drag(RIGHT, 0, 1, 4);
+    drag(VK_LBUTTON, 0, 4, 1);
+    drag(VK_RBUTTON, 0, 1, 4);
     frames(10);
     EXPECT_EQ(opened(), 7);
     for (int col = 0; col < 5; ++col) EXPECT_TRUE(openedRight(col, 1)) << col;
@@ -97,20 +92,20 @@ TEST_F(PuzzleDemoInputTest, LeftDragFillsAndRightDragCrosses) {
 
 TEST_F(PuzzleDemoInputTest, BothButtonsDropTheSelection) {
     pointAt(0, 2);
-    press(LEFT);
+    press(VK_LBUTTON);
     pointAt(3, 2);
     EXPECT_EQ(demo->process().cells(CELLS_SELECTED).size(), 4U);
-    press(RIGHT);
+    press(VK_RBUTTON);
     EXPECT_TRUE(demo->process().cells(CELLS_SELECTED).empty());
-    release(RIGHT);
-    release(LEFT);
+    release(VK_RBUTTON);
+    release(VK_LBUTTON);
     frames(10);
     EXPECT_EQ(opened(), 0);
 }
 
 TEST_F(PuzzleDemoInputTest, BackspaceUndoesAndPageDownMovesOn) {
-    drag(LEFT, 1, 3, 3);
-    drag(LEFT, 0, 0, 0);  // an empty cell: an error
+    drag(VK_LBUTTON, 1, 3, 3);
+    drag(VK_LBUTTON, 0, 0, 0);  // an empty cell: an error
     frames(10);
     ASSERT_EQ(opened(), 4);
     EXPECT_FALSE(demo->process().cellAt(0, 0)->correct);
@@ -124,7 +119,7 @@ TEST_F(PuzzleDemoInputTest, BackspaceUndoesAndPageDownMovesOn) {
 
 TEST_F(PuzzleDemoInputTest, TheSolvedPictureSparklesOnce) {
     for (const gcElement* cell : demo->process().cells(CELLS_ALL))
-        drag(cell->type == GEElement::FILL ? LEFT : RIGHT, cell->col, cell->col, cell->row);
+        drag(cell->type == GEElement::FILL ? VK_LBUTTON : VK_RBUTTON, cell->col, cell->col, cell->row);
     frames(2);
     ASSERT_EQ(demo->process().progress(), 1.0f);
     EXPECT_TRUE(demo->process().cellAt(1, 0)->effectAnimation.playing);

@@ -1,7 +1,7 @@
 #include "PuzzleFixture.h"
 
 #include "engine/frame/KEngineGlobals.h"
-#include "engine/platform/KS_INPUT.h"
+#include "engine/platform/KKeyStates.h"
 #include "game/puzzle/gcToolMapping.h"
 
 using namespace nonograms;
@@ -126,17 +126,27 @@ TEST_F(SelectionTest, PointerTrackingRaisesEnterAndLeaveOnce) {
 
 TEST(ToolMapping, ButtonsAndDragFollowFillModeAndTheLongerHeldButton) {
     using namespace gcToolMapping;
-    EXPECT_EQ(forButton(LEFT_BUTTON, true), GEElement::FILL);
-    EXPECT_EQ(forButton(RIGHT_BUTTON, true), GEElement::CROSS);
-    EXPECT_EQ(forButton(LEFT_BUTTON, false), GEElement::CROSS);
-    EXPECT_EQ(forButton(RIGHT_BUTTON, false), GEElement::FILL);
-    EXPECT_EQ(forButton(32, false), GEElement::FILL);  // a keyboard key applies with fill
+    using KAD::KEY_RELEASED;
+    using KAD::KEY_UP;
+    EXPECT_EQ(forButton(KAD::VK_LBUTTON, true), GEElement::FILL);
+    EXPECT_EQ(forButton(KAD::VK_RBUTTON, true), GEElement::CROSS);
+    EXPECT_EQ(forButton(KAD::VK_LBUTTON, false), GEElement::CROSS);
+    EXPECT_EQ(forButton(KAD::VK_RBUTTON, false), GEElement::FILL);
+    EXPECT_EQ(forButton(KAD::VK_SPACE, false), GEElement::FILL);  // a keyboard key applies with fill
     const struct {
         std::uint8_t left, right;
         GEElement::Type tool;
     } drags[] = {
-        {0, 0, GEElement::FILL}, {5, 0, GEElement::FILL},  {0, 5, GEElement::CROSS}, {255, 0, GEElement::CROSS},
-        {9, 5, GEElement::FILL}, {5, 9, GEElement::CROSS}, {5, 5, GEElement::CROSS}, {0, 255, GEElement::FILL},
+        {KEY_UP, KEY_UP, GEElement::FILL},
+        {5, KEY_UP, GEElement::FILL},
+        {KEY_UP, 5, GEElement::CROSS},
+        {KEY_RELEASED, KEY_UP, GEElement::CROSS},
+        {9, 5, GEElement::FILL},
+        {5, 9, GEElement::CROSS},
+        {5, 5, GEElement::CROSS},
+        {KEY_UP, KEY_RELEASED, GEElement::FILL},
+        {5, KEY_RELEASED, GEElement::FILL},
+        {KEY_RELEASED, KEY_RELEASED, GEElement::CROSS},
     };
     for (const auto& d : drags) EXPECT_EQ(forDrag(d.left, d.right, true), d.tool) << int(d.left) << " " << int(d.right);
 }
