@@ -25,7 +25,9 @@ std::string readSettings(const pugi::xml_node& settings, gcLevelFile& level) {
         KAD::textToIntPair(attribute.value(), pair.target->x, pair.target->y);
     }
     if (!settings.attribute("position")) return missing("attribute", "position");
-    KAD::textToVector2(settings.attribute("position").value(), layout.position.x, layout.position.y);
+    // Checked: the clue strips and the field turn it into integer pixels.
+    KAD::textToVector2In(settings.attribute("position").value(), layout.position.x, layout.position.y,
+                         KAD::kPixelReals);
     if (!settings.attribute("bonuses")) return missing("attribute", "bonuses");
     const std::int32_t bonuses = KAD::attrInt(settings, "bonuses");
     if (bonuses < 0) return "\"bonuses\" must be a count of cells";

@@ -1,6 +1,9 @@
+#include "engine/resources/KXmlValue.h"
 #include "game/puzzle/gcLevelFile.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace nonograms;
 
@@ -90,4 +93,39 @@ TEST(LevelFile, ValuesOfThePreviousLevelNeverLeak) {
     EXPECT_EQ(result.layout.shiftBlock, glm::ivec2(0, 0));
     EXPECT_EQ(result.layout.position, glm::vec2(0, 0));
     EXPECT_EQ(result.layout.bonuses, 0U);
+}
+
+// Numbers the field turns into integer pixels are clamped on reading.
+TEST(LevelFile, AnAbsurdPositionIsClampedIntoRange) {
+    const struct {
+        const char* position;
+        glm::vec2 expected;
+    } cases[] = {{"1e308 -1e308", {KAD::kMaxDataPixels, -KAD::kMaxDataPixels}},
+                 {"nan nan", {0, 0}},
+                 {"2147483647 12.5", {KAD::kMaxDataPixels, 12.5f}}};
+    for (const auto& c : cases) {
+        gcLevelFile result;
+        const std::string settings = std::string("elSize='20 20' grid='2 2' block='5 5' shiftBlock='0 0' position='") +
+                                     c.position + "' bonuses='0'";
+        ASSERT_EQ(read(level(settings, cells("#..#")), result), "") << c.position;
+        EXPECT_EQ(result.layout.position, c.expected) << c.position;
+    }
+}
+
+// Documents nested 100,000 deep, where the cells are and around them: read
+// in one pass (the test runs under the sanitizers' time limit), refused or
+// loaded by the rules for what the level itself holds.
+TEST(LevelFile, DeeplyNestedDocumentsReadInOnePass) {
+    const int depth = 100000;
+    std::string nest;
+    for (int i = 0; i < depth; ++i) nest += "<a>";
+    for (int i = 0; i < depth; ++i) nest += "</a>";
+    gcLevelFile result;
+    EXPECT_EQ(read(level(GOOD, cells("#..#")).insert(7, nest), result), "");
+    EXPECT_EQ(read(level(GOOD, cells("#..") + "<e type='100'>" + nest + "</e>"), result), "");
+    EXPECT_EQ(
+        read(level(GOOD, cells("#..#"), std::string("<block>") + nest + "</block><selection_yes/><selection_no/>"),
+             result),
+        "");
+    EXPECT_EQ(read(level(GOOD, cells("#..#") + nest), result), "\"gElements\" holds 5 cells, the grid needs 4");
 }
