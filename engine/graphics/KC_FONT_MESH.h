@@ -44,6 +44,10 @@ public:
     bool loaded() const { return loaded_; }
     const Glyph* glyph(int code) const;
     unsigned lineHeight() const { return lineHeight_; }
+    // Replaces the document's line height (a label's override).
+    void setLineHeight(unsigned pixels) { lineHeight_ = pixels; }
+    // Swaps the page texture, as when its holder gives it back.
+    void setPage(KS_TEXTURE* page) { texture_ = page; }
     const std::string& face() const { return face_; }
     int capacity() const { return capacity_; }
 

@@ -53,9 +53,12 @@ void KCGuiLayout::groupByTexture(std::vector<KC_GUI_OBJECT*>& layer) {
     }
 }
 
+// Widgets hold no texture until they are opened, so the grouping is done
+// again once they do.
 void KCGuiLayout::open() {
     root_.acquireTextures();
     forEachObject(root_, [](KC_GUI_OBJECT& object) { object.acquireTextures(); });
+    rebuildLayers();
 }
 
 void KCGuiLayout::close() {

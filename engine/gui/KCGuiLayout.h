@@ -22,7 +22,8 @@ public:
     // the tree changes shape.
     void rebuildLayers();
 
-    // Textures of the root, then of each object, parents first.
+    // Textures of the root, then of each object, parents first; then the
+    // layers are grouped by the textures now held.
     void open();
     void close();
     void draw();

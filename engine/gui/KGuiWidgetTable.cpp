@@ -1,6 +1,18 @@
 #include "engine/gui/KGuiWidgetTable.h"
 
-#include <array>
+#include "engine/gui/KC_GUI_BUTTON5.h"
+#include "engine/gui/KC_GUI_CHECKBOX5.h"
+#include "engine/gui/KC_GUI_CHECKBOX_IOS.h"
+#include "engine/gui/KC_GUI_IMAGE.h"
+#include "engine/gui/KC_GUI_LINEBOX.h"
+#include "engine/gui/KC_GUI_LISTBOX.h"
+#include "engine/gui/KC_GUI_PANEL.h"
+#include "engine/gui/KC_GUI_PANEL9.h"
+#include "engine/gui/KC_GUI_PROGRESS_BAR.h"
+#include "engine/gui/KC_GUI_SIMPLE_SLIDER.h"
+#include "engine/gui/KC_GUI_SLIDER13.h"
+#include "engine/gui/KC_GUI_WLABEL.h"
+
 #include <cctype>
 #include <utility>
 
@@ -18,7 +30,20 @@ bool sameName(std::string_view a, std::string_view b) {
 }
 
 // One line per widget kind.
-constexpr std::array<std::pair<std::string_view, KGuiWidgetMaker>, 0> kWidgets{};
+constexpr std::pair<std::string_view, KGuiWidgetMaker> kWidgets[] = {
+    {"WLABEL", &KC_GUI_WLABEL::create},
+    {"IMAGE", &KC_GUI_IMAGE::create},
+    {"BUTTON5", &KC_GUI_BUTTON5::create},
+    {"PANEL", &KC_GUI_PANEL::create},
+    {"PANEL9", &KC_GUI_PANEL9::create},
+    {"CHECKBOX", &KC_GUI_CHECKBOX5::create},
+    {"CHECKBOX_IOS", &KC_GUI_CHECKBOX_IOS::create},
+    {"LINEBOX", &KC_GUI_LINEBOX::create},
+    {"LISTBOX", &KC_GUI_LISTBOX::create},
+    {"PROGRESS_BAR", &KC_GUI_PROGRESS_BAR::create},
+    {"SLIDER13", &KC_GUI_SLIDER13::create},
+    {"SIMPLESLIDER", &KC_GUI_SIMPLE_SLIDER::create},
+};
 
 }  // namespace
 

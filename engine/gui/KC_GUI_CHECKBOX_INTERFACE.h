@@ -1,0 +1,17 @@
+#pragma once
+// What owners ask of any checkbox, whatever it looks like.
+
+#include "engine/gui/KC_GUI_OBJECT.h"
+
+namespace KAD {
+
+class KC_GUI_CHECKBOX_INTERFACE : public KC_GUI_OBJECT {
+public:
+    using KC_GUI_OBJECT::KC_GUI_OBJECT;
+
+    virtual bool isChecked() const = 0;
+    // Instant skips any animation the box would show.
+    virtual void setChecked(bool checked, bool instant) = 0;
+};
+
+}  // namespace KAD
