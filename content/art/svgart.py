@@ -31,6 +31,7 @@ import argparse
 import ast
 import math
 import operator
+import os
 import re
 import struct
 import subprocess
@@ -63,12 +64,14 @@ def read_style(path):
     return properties, rules
 
 
-def resolve_vars(text, properties, where):
+def resolve_vars(text, properties, where, within=()):
     def value(match):
         name = match.group(1)
         if name not in properties:
             raise ArtError(f"{where}: unknown style value var(--{name})")
-        return resolve_vars(properties[name], properties, where)
+        if name in within:
+            raise ArtError(f"{where}: the style value --{name} is defined through itself")
+        return resolve_vars(properties[name], properties, where, within + (name,))
 
     return re.sub(r"var\(\s*--([\w-]+)\s*\)", value, text)
 
@@ -302,8 +305,10 @@ def main():
             size = tuple(numbers(args.size, "x", 2, "--size wants WIDTHxHEIGHT"))
         crop = numbers(args.crop, ",", 4, "--crop wants X,Y,WIDTH,HEIGHT") if args.crop else None
         png = rasterise(svg, size, crop, args.rsvg)
-        with open(args.output, "wb") as f:
+        # Through a temporary file, so that a failed write keeps the last picture.
+        with open(args.output + ".part", "wb") as f:
             f.write(png)
+        os.replace(args.output + ".part", args.output)
     except (ArtError, OSError) as error:
         print(f"svgart: {error}", file=sys.stderr)
         return 1

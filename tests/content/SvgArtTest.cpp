@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string STYLE = ":root { --mark: #FF0000; --size: 2; }\n.hidden { opacity: 0; }\n";
+const std::string STYLE = ":root { --mark: #FF0000; --size: 2; --loop: var(--loop); }\n";
 
 // Two frames of 4 x 2: a red 2 x 2 square at the left of the first, nothing
 // visible in the second.
@@ -145,6 +145,10 @@ TEST_F(SvgArtTest, ASourceItCannotDrawGivesOneClearLineAndKeepsTheEarlierPicture
          svg + R"svg(<rect fill="var(--nope)"/></svg>)svg",
          {},
          "unknown style value var(--nope)"},
+        {"a style value defined through itself",
+         svg + R"svg(<rect fill="var(--loop)"/></svg>)svg",
+         {},
+         "--loop is defined through itself"},
         {"a value no frame has", svg + R"svg(<rect width="{{missing}}"/></svg>)svg", {}, "no frame value \"missing\""},
         {"code in an expression",
          svg + R"svg(<rect width="{{__import__('os').getcwd()}}"/></svg>)svg",
