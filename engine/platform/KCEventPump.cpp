@@ -8,6 +8,8 @@
 namespace KAD {
 
 namespace {
+bool carriesDropText(Uint32 type) { return type == SDL_DROPFILE || type == SDL_DROPTEXT; }
+
 int buttonCode(Uint8 button) {
     switch (button) {
         case SDL_BUTTON_LEFT:
@@ -27,6 +29,11 @@ void KCEventPump::pump() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) events.push_back(event);
     process(events);
+    // SDL gives the receiver of a dropped file or text the copy it made; the
+    // game takes no drops, so the copies are only freed.
+    for (SDL_Event& taken : events) {
+        if (carriesDropText(taken.type)) SDL_free(taken.drop.file);
+    }
 }
 
 void KCEventPump::process(const std::vector<SDL_Event>& events) {

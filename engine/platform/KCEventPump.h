@@ -17,7 +17,8 @@ class KCEventPump {
 public:
     KCEventPump(KS_INPUT& input, const KS_WINDOW_MODE& mode) : input_(input), mode_(mode) {}
 
-    // Takes every waiting event from SDL and processes them in order.
+    // Takes every waiting event from SDL and processes them in order, then
+    // frees the text that dropped files and texts carry.
     void pump();
     // The same processing for a given list of events (tests feed these).
     void process(const std::vector<SDL_Event>& events);

@@ -167,4 +167,30 @@ TEST_F(EventPumpTest, EventsPushedToSdlGoThroughTheSamePump) {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+// SDL hands the receiver of a drop the text it allocated; the leak checker
+// reports it if the pump drains the event without freeing it.
+TEST_F(EventPumpTest, DroppedFilesAndTextsAreTakenAndFreedWithoutCallbacks) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const struct {
+        Uint32 type;
+        const char* text;
+    } drops[] = {
+        {SDL_DROPBEGIN, nullptr},
+        {SDL_DROPFILE, "/home/someone/picture.txt"},
+        {SDL_DROPTEXT, "some dragged text"},
+        {SDL_DROPCOMPLETE, nullptr},
+    };
+    for (const auto& d : drops) {
+        SDL_Event drop{};
+        drop.type = d.type;
+        drop.drop.file = d.text ? SDL_strdup(d.text) : nullptr;
+        ASSERT_EQ(SDL_PushEvent(&drop), 1) << SDL_GetError();
+    }
+    pump.pump();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 }  // namespace
