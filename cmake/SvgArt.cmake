@@ -2,6 +2,11 @@
 # generator content/art/svgart.py applies the shared style sheet, lays out the
 # frames of a strip from the source's frame table, and runs rsvg-convert.
 find_program(KAD_RSVG_CONVERT rsvg-convert REQUIRED)
+# Debian's own interpreter first: a version-manager shim earlier in PATH can
+# add seconds to each of the many short runs.
+if(NOT DEFINED Python3_EXECUTABLE AND EXISTS /usr/bin/python3)
+  set(Python3_EXECUTABLE /usr/bin/python3)
+endif()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(KAD_ART_TOOL ${CMAKE_SOURCE_DIR}/content/art/svgart.py)
 set(KAD_ART_STYLE ${CMAKE_SOURCE_DIR}/content/art/style.css)
