@@ -8,6 +8,7 @@
 #include "engine/frame/KS_CLOCK.h"
 #include "engine/frame/KS_ENGINE.h"
 #include "engine/resources/KDataPaths.h"
+#include "game/app/gcGuiGallery.h"
 #include "game/app/gcPuzzleDemo.h"
 #include "game/app/gcTestScene.h"
 #include "game/app/gcWindowIcon.h"
@@ -25,6 +26,8 @@ constexpr float MAX_FRAME_DELTA = 1.0f / 30.0f;
 constexpr std::intptr_t VK_F11 = 122;
 constexpr std::uint32_t TEST_SCENE_CLEAR = 0xFF444444;
 constexpr std::uint32_t PUZZLE_CLEAR = 0xFF2E3440;
+// "-testscene gui" shows the widget gallery instead of the engine's test scene.
+constexpr const char* GUI_GALLERY = "gui";
 
 std::unique_ptr<gcScene> gScene;
 bool gLoadFailed = false;
@@ -38,6 +41,12 @@ std::int32_t loadFailed(const std::string& reference) {
 }
 
 std::int32_t openScene(const KCPropertyMap& keys) {
+    if (keys.find("testscene") != nullptr && keys.value("testscene").asString == GUI_GALLERY) {
+        auto gallery = std::make_unique<gcGuiGallery>();
+        if (!gallery->failedResource().empty()) return loadFailed(gallery->failedResource());
+        gScene = std::move(gallery);
+        return 1;
+    }
     if (keys.find("testscene") != nullptr) {
         gScene = std::make_unique<gcTestScene>(*graphicsDevice());
         return 1;
