@@ -1,36 +1,30 @@
 #include "engine/gui/KCGuiFont.h"
 
 #include "engine/frame/KEngineGlobals.h"
-#include "engine/graphics/KTextureSource.h"
 #include "engine/resources/KCResourceCache.h"
 
 namespace KAD {
 
 KCGuiFont::KCGuiFont(std::string documentName, std::string textureName)
-    : documentName_(std::move(documentName)), textureName_(std::move(textureName)) {}
-
-KCGuiFont::~KCGuiFont() { release(); }
+    : documentName_(std::move(documentName)), page_(std::move(textureName)) {}
 
 void KCGuiFont::acquire() {
     KCResourceCache* cache = resourceCache();
     if (font_ != nullptr || cache == nullptr) return;
     pugi::xml_document* document = cache->acquireXml(documentName_);
     if (document == nullptr) return;
-    page_ = acquireTexture(textureName_);
-    auto font = std::make_unique<KC_FONT>(document->child("font"), page_);
+    auto font = std::make_unique<KC_FONT>(document->child("font"), page_.acquire());
     cache->release(document);
     if (font->loadResult() == 1) {
         font_ = std::move(font);
     } else {
-        releaseTexture(page_);
-        page_ = nullptr;
+        page_.release();
     }
 }
 
 void KCGuiFont::release() {
     font_.reset();
-    releaseTexture(page_);
-    page_ = nullptr;
+    page_.release();
 }
 
 float KCGuiFont::advance(char16_t code) const {

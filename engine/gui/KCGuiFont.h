@@ -4,6 +4,7 @@
 // textures are held. Without either, nothing is drawn and texts measure 0.
 
 #include "engine/graphics/KC_FONT.h"
+#include "engine/gui/KCGuiTexture.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +17,6 @@ public:
     KCGuiFont(std::string documentName, std::string textureName);
     KCGuiFont(const KCGuiFont&) = delete;
     KCGuiFont& operator=(const KCGuiFont&) = delete;
-    ~KCGuiFont();
 
     // Reads the document's "font" element over the page texture, once until
     // released; the document is given back at once.
@@ -30,8 +30,8 @@ public:
     float advance(char16_t code) const;
 
 private:
-    std::string documentName_, textureName_;
-    KS_TEXTURE* page_ = nullptr;
+    std::string documentName_;
+    KCGuiTexture page_;
     std::unique_ptr<KC_FONT> font_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/frame/KEngineGlobals.h"
 #include "engine/graphics/KHotSpot.h"
-#include "engine/graphics/KTextureSource.h"
 #include "engine/platform/KKeyStates.h"
 #include "engine/resources/KUtf.h"
 #include "engine/resources/KXmlValue.h"
@@ -41,7 +40,7 @@ int limitFromData(std::int32_t value, int none) { return value > 0 ? value : non
 
 KC_GUI_LINEBOX::KC_GUI_LINEBOX(std::string textureName, std::string fontName, std::string fontTexture)
     : KC_GUI_OBJECT(GUI_TYPE::LINEBOX),
-      textureName_(std::move(textureName)),
+      backgroundTexture_(std::move(textureName)),
       font_(std::move(fontName), std::move(fontTexture)) {
     background_.transform->parent = &transform;
     inputTransform_.parent = &transform;
@@ -80,11 +79,8 @@ void KC_GUI_LINEBOX::readKeys(const pugi::xml_node& element) {
 }
 
 void KC_GUI_LINEBOX::acquireTextures() {
-    if (!isRealTexture(background_.texture)) {
-        releaseTexture(background_.texture);
-        background_.setTexture(acquireTexture(textureName_));
-        background_.setHotSpot(HS_MID);
-    }
+    background_.setTexture(backgroundTexture_.acquire());
+    background_.setHotSpot(HS_MID);
     font_.acquire();
     if (KC_FONT* font = font_.font()) {
         font->quad().transform->parent = &transform;
@@ -95,8 +91,8 @@ void KC_GUI_LINEBOX::acquireTextures() {
 }
 
 void KC_GUI_LINEBOX::releaseTextures() {
-    releaseTexture(background_.texture);
-    background_.KC_MESH::setTexture(defaultTexture());  // keeps the size it had
+    backgroundTexture_.release();
+    background_.KC_MESH::setTexture(backgroundTexture_.get());  // keeps the size it had
     font_.release();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/graphics/KC_QUAD.h"
 #include "engine/gui/KCGuiFont.h"
+#include "engine/gui/KCGuiTexture.h"
 #include "engine/gui/KC_GUI_OBJECT.h"
 #include "engine/gui/KS_TOUCH_AREA.h"
 
@@ -76,7 +77,7 @@ private:
 
     std::u16string text_;
     int caret_ = 0;
-    std::string textureName_;
+    KCGuiTexture backgroundTexture_;
     KC_QUAD background_;
     KCGuiFont font_;
     KS_TRANSFORM3_AUTO inputTransform_, textTransform_;

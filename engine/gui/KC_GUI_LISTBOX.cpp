@@ -2,7 +2,6 @@
 
 #include "engine/frame/KEngineGlobals.h"
 #include "engine/graphics/KHotSpot.h"
-#include "engine/graphics/KTextureSource.h"
 #include "engine/platform/KKeyStates.h"
 #include "engine/resources/KUtf.h"
 #include "engine/resources/KXmlValue.h"
@@ -14,16 +13,14 @@ namespace KAD {
 
 namespace {
 
-void takeTexture(KC_QUAD& quad, const std::string& name) {
-    if (isRealTexture(quad.texture)) return;
-    releaseTexture(quad.texture);
-    quad.setTexture(acquireTexture(name));
+void takeTexture(KC_QUAD& quad, KCGuiTexture& texture) {
+    quad.setTexture(texture.acquire());
     quad.setHotSpot(HS_MID);
 }
 
-void giveTexture(KC_QUAD& quad) {
-    releaseTexture(quad.texture);
-    quad.KC_MESH::setTexture(defaultTexture());  // keeps the size it had
+void giveTexture(KC_QUAD& quad, KCGuiTexture& texture) {
+    texture.release();
+    quad.KC_MESH::setTexture(texture.get());  // keeps the size it had
 }
 
 bool keyWentUp(int code) {
@@ -64,14 +61,14 @@ void KC_GUI_LISTBOX::readKeys(const pugi::xml_node& element) {
     if (element.attribute("FONT_COLOR")) textToBytes4(attrText(element, "FONT_COLOR"), textColor);
     if (element.attribute("FONT_SELECTED_COLOR")) textToBytes4(attrText(element, "FONT_SELECTED_COLOR"), selectedColor);
     if (element.attribute("ROW_TEXTURE") && element.attribute("DRAW_COUNT"))
-        rowTexture_ = attrText(element, "ROW_TEXTURE");
+        rowTexture_ = std::make_unique<KCGuiTexture>(attrText(element, "ROW_TEXTURE"));
     for (const pugi::xml_node& item : element.child("ITEMS").children()) addItem(elementText(item));
 }
 
 void KC_GUI_LISTBOX::acquireTextures() {
     takeTexture(background_, panelTexture_);
     takeTexture(selection_, selectTexture_);
-    if (!rowTexture_.empty()) takeTexture(row_, rowTexture_);
+    if (hasRows()) takeTexture(row_, *rowTexture_);
     font_.acquire();
     if (KC_FONT* font = font_.font()) {
         font->quad().transform->parent = &transform;
@@ -83,9 +80,9 @@ void KC_GUI_LISTBOX::acquireTextures() {
 }
 
 void KC_GUI_LISTBOX::releaseTextures() {
-    giveTexture(background_);
-    giveTexture(selection_);
-    if (!rowTexture_.empty()) giveTexture(row_);
+    giveTexture(background_, panelTexture_);
+    giveTexture(selection_, selectTexture_);
+    if (hasRows()) giveTexture(row_, *rowTexture_);
     font_.release();
 }
 
@@ -96,7 +93,7 @@ void KC_GUI_LISTBOX::applyAlpha(float value) {
 }
 
 float KC_GUI_LISTBOX::rowHeight() const {
-    if (!rowTexture_.empty() && row_.height() > 0.0f) return row_.height();
+    if (hasRows() && row_.height() > 0.0f) return row_.height();
     return background_.height() / static_cast<float>(visibleCount);
 }
 
@@ -158,7 +155,7 @@ void KC_GUI_LISTBOX::draw() {
     KC_FONT* font = font_.font();
     for (int i = 0; i < rows; ++i) {
         const float y = static_cast<float>(i) * rowH - halfH + rowH / 2.0f;
-        if (!rowTexture_.empty()) row_.drawAt(0.0f, y);
+        if (hasRows()) row_.drawAt(0.0f, y);
         if (i == selected()) selection_.drawAt(0.0f, y);
         if (font == nullptr) continue;
         font->quad().setColor(i == selected() ? selectedColor : textColor);

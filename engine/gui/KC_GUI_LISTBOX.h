@@ -6,6 +6,7 @@
 
 #include "engine/graphics/KC_QUAD.h"
 #include "engine/gui/KCGuiFont.h"
+#include "engine/gui/KCGuiTexture.h"
 #include "engine/gui/KC_GUI_OBJECT.h"
 #include "engine/gui/KS_TOUCH_AREA.h"
 
@@ -65,10 +66,12 @@ public:
 private:
     void readKeys(const pugi::xml_node& element);
     void moveSelection(int by);
+    bool hasRows() const { return rowTexture_ != nullptr; }
 
     std::vector<std::u16string> items_;
     int selected_ = 0;
-    std::string panelTexture_, selectTexture_, rowTexture_;
+    KCGuiTexture panelTexture_, selectTexture_;
+    std::unique_ptr<KCGuiTexture> rowTexture_;  // null without row pictures
     KC_QUAD background_, row_, selection_;
     KCGuiFont font_;
     KS_TOUCH_AREA area_;

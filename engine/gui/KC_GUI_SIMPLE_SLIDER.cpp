@@ -1,7 +1,6 @@
 #include "engine/gui/KC_GUI_SIMPLE_SLIDER.h"
 
 #include "engine/graphics/KHotSpot.h"
-#include "engine/graphics/KTextureSource.h"
 #include "engine/resources/KXmlValue.h"
 
 #include <algorithm>
@@ -23,24 +22,17 @@ std::unique_ptr<KC_GUI_OBJECT> KC_GUI_SIMPLE_SLIDER::create(const pugi::xml_node
 }
 
 void KC_GUI_SIMPLE_SLIDER::acquireTextures() {
-    if (!isRealTexture(track_.texture)) {
-        releaseTexture(track_.texture);
-        KS_TEXTURE* texture = acquireTexture(trackTexture_);
-        KS_QUAD_TEXTURE whole;
-        whole.texture = texture;
-        if (texture != nullptr) {
-            whole.width = static_cast<float>(texture->width) / kTrackHalves;
-            whole.height = static_cast<float>(texture->height);
-        }
-        track_.setTexture(whole);
-        trackWidth_ = whole.width;
-        trackHeight_ = whole.height;
+    KS_QUAD_TEXTURE whole;
+    whole.texture = trackTexture_.acquire();
+    if (whole.texture != nullptr) {
+        whole.width = static_cast<float>(whole.texture->width) / kTrackHalves;
+        whole.height = static_cast<float>(whole.texture->height);
     }
-    if (!isRealTexture(runner_.texture)) {
-        releaseTexture(runner_.texture);
-        runner_.setTexture(acquireTexture(runnerTexture_));
-        runner_.setHotSpot(HS_MID);
-    }
+    track_.setTexture(whole);
+    trackWidth_ = whole.width;
+    trackHeight_ = whole.height;
+    runner_.setTexture(runnerTexture_.acquire());
+    runner_.setHotSpot(HS_MID);
     // A runner as wide as the track has no travel; it stays in the middle.
     travel_ = std::max(0.0f, trackWidth_ - runner_.width());
     area_.width = runner_.width();
@@ -50,10 +42,10 @@ void KC_GUI_SIMPLE_SLIDER::acquireTextures() {
 }
 
 void KC_GUI_SIMPLE_SLIDER::releaseTextures() {
-    for (KC_QUAD* quad : {&track_, &runner_}) {
-        releaseTexture(quad->texture);
-        quad->KC_MESH::setTexture(defaultTexture());  // keeps the size it had
-    }
+    trackTexture_.release();
+    track_.KC_MESH::setTexture(trackTexture_.get());  // keeps the size it had
+    runnerTexture_.release();
+    runner_.KC_MESH::setTexture(runnerTexture_.get());
 }
 
 void KC_GUI_SIMPLE_SLIDER::applyAlpha(float value) {

@@ -3,6 +3,7 @@
 // whose part left of the runner shows filled. The value runs from 0 to 1.
 
 #include "engine/graphics/KC_QUAD.h"
+#include "engine/gui/KCGuiTexture.h"
 #include "engine/gui/KC_GUI_OBJECT.h"
 #include "engine/gui/KS_TOUCH_AREA.h"
 
@@ -45,7 +46,7 @@ public:
 private:
     void placeRunner();
 
-    std::string trackTexture_, runnerTexture_;
+    KCGuiTexture trackTexture_, runnerTexture_;
     KC_QUAD track_, runner_;
     KS_TOUCH_AREA area_;
     float value_ = 0.0f, travel_ = 0.0f, trackWidth_ = 0.0f, trackHeight_ = 0.0f;

@@ -1,7 +1,6 @@
 #include "engine/gui/KC_GUI_SLIDER13.h"
 
 #include "engine/graphics/KHotSpot.h"
-#include "engine/graphics/KTextureSource.h"
 #include "engine/resources/KXmlValue.h"
 
 #include <cmath>
@@ -9,7 +8,7 @@
 namespace KAD {
 
 KC_GUI_SLIDER13::KC_GUI_SLIDER13(std::string textureName)
-    : KC_BASESLIDER(GUI_TYPE::SLIDER13), textureName_(std::move(textureName)) {
+    : KC_BASESLIDER(GUI_TYPE::SLIDER13), texture_(std::move(textureName)) {
     quad_.transform->parent = &transform;
 }
 
@@ -21,24 +20,20 @@ std::unique_ptr<KC_GUI_OBJECT> KC_GUI_SLIDER13::create(const pugi::xml_node& ele
 }
 
 void KC_GUI_SLIDER13::acquireTextures() {
-    if (!isRealTexture(quad_.texture)) {
-        releaseTexture(quad_.texture);
-        KS_TEXTURE* texture = acquireTexture(textureName_);
-        KS_QUAD_TEXTURE strip;
-        strip.texture = texture;
-        if (texture != nullptr) {
-            strip.width = static_cast<float>(texture->width) / kPictures;
-            strip.height = static_cast<float>(texture->height);
-        }
-        quad_.setTexture(strip);
-        quad_.setHotSpot(HS_MID);
+    KS_QUAD_TEXTURE strip;
+    strip.texture = texture_.acquire();
+    if (strip.texture != nullptr) {
+        strip.width = static_cast<float>(strip.texture->width) / kPictures;
+        strip.height = static_cast<float>(strip.texture->height);
     }
+    quad_.setTexture(strip);
+    quad_.setHotSpot(HS_MID);
     applyAlpha(alpha);
 }
 
 void KC_GUI_SLIDER13::releaseTextures() {
-    releaseTexture(quad_.texture);
-    quad_.KC_MESH::setTexture(defaultTexture());  // keeps the size it had
+    texture_.release();
+    quad_.KC_MESH::setTexture(texture_.get());  // keeps the size it had
 }
 
 void KC_GUI_SLIDER13::applyAlpha(float value) {

@@ -4,6 +4,7 @@
 // knob (6-8) and the track (9 at its ends, 11 stretched between them).
 
 #include "engine/graphics/KC_QUAD.h"
+#include "engine/gui/KCGuiTexture.h"
 #include "engine/gui/KC_BASESLIDER.h"
 
 #include <memory>
@@ -31,7 +32,7 @@ public:
 private:
     void drawPicture(int picture, const glm::vec3& at, float angle = 0.0f, float stretch = 1.0f);
 
-    std::string textureName_;
+    KCGuiTexture texture_;
     KC_QUAD quad_;
 };
 
