@@ -3,10 +3,28 @@
 #include "engine/frame/KEngineGlobals.h"
 #include "engine/gui/KCGuiFactory.h"
 #include "engine/gui/KCGuiLayout.h"
+#include "engine/gui/KC_GUI_WLABEL.h"
 #include "engine/platform/KS_INPUT.h"
+#include "engine/resources/KCStringTable.h"
+#include "engine/resources/KUtf.h"
 #include "engine/resources/KXmlValue.h"
 
 namespace KAD {
+
+namespace {
+
+// A label's text in the layout is the id of the text it shows.
+void localizeLabels(KC_GUI_OBJECT& object, const KCStringTable& strings) {
+    for (KC_GUI_OBJECT* child : object.children()) {
+        if (child->type == GUI_TYPE::WLABEL) {
+            auto* label = static_cast<KC_GUI_WLABEL*>(child);
+            label->setText(strings.lookup(utf16ToUtf8(label->text())));
+        }
+        localizeLabels(*child, strings);
+    }
+}
+
+}  // namespace
 
 KCPagesItem::KCPagesItem() = default;
 
@@ -23,7 +41,7 @@ void KCPagesItem::load(const pugi::xml_node& element, const KCStringTable* strin
         layout_ = std::make_unique<KCGuiLayout>();
         layout_->root().transform.parent = &transform;
         layout_->load(gui);
-        (void)strings;
+        if (strings != nullptr) localizeLabels(layout_->root(), *strings);
     }
     properties.load(element.child("property"));
 }

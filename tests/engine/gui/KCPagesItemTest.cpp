@@ -1,7 +1,9 @@
 #include "engine/frame/KEngineGlobals.h"
 #include "engine/gui/KCGuiLayout.h"
 #include "engine/gui/KCPagesItem.h"
+#include "engine/gui/KC_GUI_WLABEL.h"
 #include "engine/platform/KKeyStates.h"
+#include "engine/resources/KCStringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,29 @@ TEST_F(PagesItemTest, AWidgetThatTakesTheReleaseChoosesTheItemBeforeAnyHitTest) 
     EXPECT_EQ(item.message(MSG::KEY_DOWN, {}, VK_LBUTTON), 0) << "presses never choose";
     EXPECT_EQ(item.message(MSG::POINTER_MOVED, {}, 0), 0);
     EXPECT_EQ(item.message(99, {}, 0), 1) << "anything else answers 1";
+}
+
+TEST_F(PagesItemTest, LabelTextsAreLookedUpInTheStringsUnknownIdsStay) {
+    pugi::xml_document sheet;
+    ASSERT_TRUE(sheet.load_string(R"(<Workbook><Worksheet><Table>
+        <Row><Cell><Data>pack_name</Data></Cell><Cell><Data>Animals 100%</Data></Cell></Row>
+        </Table></Worksheet></Workbook>)"));
+    KCStringTable strings;
+    strings.read(sheet);
+    pugi::xml_document doc;
+    KCPagesItem item;
+    item.load(parse(doc, R"(<item><GUI>
+        <WLABEL ID="1" FONT="f.xml" FONT_TEXTURE="f.png" TEXT="pack_name"><CONTEXT>
+          <WLABEL ID="2" FONT="f.xml" FONT_TEXTURE="f.png" TEXT="no_such_id"/></CONTEXT></WLABEL>
+        </GUI></item>)"),
+              &strings);
+    ASSERT_NE(item.layout(), nullptr);
+    auto* outer = static_cast<KC_GUI_WLABEL*>(item.layout()->find(1));
+    auto* inner = static_cast<KC_GUI_WLABEL*>(item.layout()->find(2));
+    ASSERT_NE(outer, nullptr);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(outer->text(), u"Animals 100%");
+    EXPECT_EQ(inner->text(), u"no_such_id");
 }
 
 }  // namespace
