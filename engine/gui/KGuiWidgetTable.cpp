@@ -1,5 +1,6 @@
 #include "engine/gui/KGuiWidgetTable.h"
 
+#include "engine/gui/KCGUI_PageNumber.h"
 #include "engine/gui/KC_GUI_BUTTON5.h"
 #include "engine/gui/KC_GUI_CHECKBOX5.h"
 #include "engine/gui/KC_GUI_CHECKBOX_IOS.h"
@@ -43,6 +44,7 @@ constexpr std::pair<std::string_view, KGuiWidgetMaker> kWidgets[] = {
     {"PROGRESS_BAR", &KC_GUI_PROGRESS_BAR::create},
     {"SLIDER13", &KC_GUI_SLIDER13::create},
     {"SIMPLESLIDER", &KC_GUI_SIMPLE_SLIDER::create},
+    {"PAGE_NUMBER", &KCGUI_PageNumber::create},
 };
 
 }  // namespace
