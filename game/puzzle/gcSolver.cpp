@@ -5,10 +5,7 @@
 namespace nonograms {
 
 gcSolver::gcSolver(const gcNonogram& puzzle)
-    : puzzle_(puzzle),
-      propagator_(puzzle),
-      grid_(puzzle.width, puzzle.height),
-      probeStamp_(static_cast<std::size_t>(puzzle.height) << 8, 0) {}
+    : puzzle_(puzzle), propagator_(puzzle), grid_(puzzle.width, puzzle.height) {}
 
 gcSolveResult gcSolver::solve(Clock::time_point deadline) {
     deadline_ = deadline;
@@ -26,6 +23,7 @@ gcSolveResult gcSolver::solve(Clock::time_point deadline) {
         result.verdict = gcVerdict::UNIQUE_LINE_SOLVABLE;
     } else {
         propagator_.rememberLines();
+        probeStamp_.assign(static_cast<std::size_t>(puzzle_.width) * puzzle_.height, 0);
         search();
         if (solutions_.size() >= 2)
             result.verdict = gcVerdict::MULTIPLE;
@@ -135,9 +133,9 @@ gcSolver::ProbeOutcome gcSolver::keepOneSide(std::size_t mark, bool filledLeft, 
 gcSolver::ProbeOutcome gcSolver::learnCommonCells(std::size_t mark) {
     common_.clear();
     const std::vector<int>& trail = grid_.trail();
-    const std::uint64_t stamp = probeNumber_ * 2;
+    const std::uint32_t stamp = probeNumber_ * 2;
     for (std::size_t i = mark + 1; i < trail.size(); ++i) {
-        if (probeStamp_[gcSolverGrid::entryCell(trail[i])] == stamp + (trail[i] & 1)) common_.push_back(trail[i]);
+        if (probeStamp_[cellIndex(trail[i])] == stamp + (trail[i] & 1)) common_.push_back(trail[i]);
     }
     grid_.undo(mark);
     if (common_.empty()) return ProbeOutcome::STALLED;
@@ -154,10 +152,15 @@ bool gcSolver::tryValue(int row, int col, bool filled) {
 }
 
 void gcSolver::rememberFilledSide(std::size_t mark) {
-    ++probeNumber_;
+    // Stamps of earlier probes must never match again: start over before the
+    // numbers wrap.
+    if (++probeNumber_ == std::numeric_limits<std::uint32_t>::max() / 2) {
+        std::fill(probeStamp_.begin(), probeStamp_.end(), 0);
+        probeNumber_ = 1;
+    }
     const std::vector<int>& trail = grid_.trail();
     filledSide_.assign(trail.begin() + static_cast<std::ptrdiff_t>(mark), trail.end());
-    for (int entry : filledSide_) probeStamp_[gcSolverGrid::entryCell(entry)] = probeNumber_ * 2 + (entry & 1);
+    for (int entry : filledSide_) probeStamp_[cellIndex(entry)] = probeNumber_ * 2 + (entry & 1);
 }
 
 // The filled side was propagated to the end already: its cells are a fixed point.

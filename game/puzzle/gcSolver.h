@@ -70,17 +70,20 @@ private:
     void rememberFilledSide(std::size_t mark);
     void replayFilledSide();
     void record();
+    int cellIndex(int entry) const {
+        return gcSolverGrid::entryRow(entry) * puzzle_.width + gcSolverGrid::entryCol(entry);
+    }
     bool timeUp();
 
     gcNonogram puzzle_;
     gcLinePropagator propagator_;
     gcSolverGrid grid_;
     std::vector<gcSolution> solutions_;
-    // The cells the filled probe fixed, and per cell the probe that last
-    // fixed it: probe number * 2 + value.
+    // The cells the filled probe fixed, and per cell (row-major) the probe
+    // that last fixed it: probe number * 2 + value.
     std::vector<int> filledSide_;
-    std::vector<std::uint64_t> probeStamp_;
-    std::uint64_t probeNumber_ = 0;
+    std::vector<std::uint32_t> probeStamp_;
+    std::uint32_t probeNumber_ = 0;
     std::vector<int> common_;
     Clock::time_point deadline_;
     unsigned clockChecks_ = 0;

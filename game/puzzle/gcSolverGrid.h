@@ -39,8 +39,6 @@ public:
     static int entryRow(int entry) { return entry >> 9; }
     static int entryCol(int entry) { return (entry >> 1) & 0xFF; }
     static bool entryFilled(int entry) { return (entry & 1) != 0; }
-    // The cell of an entry without its value, below 65536.
-    static int entryCell(int entry) { return entry >> 1; }
     // Unknown again every cell fixed after the trail had `mark` entries.
     void undo(std::size_t mark);
     // The grid as a picture, '#' for filled cells.

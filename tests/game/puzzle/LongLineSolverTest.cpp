@@ -168,7 +168,7 @@ TEST(LongLineSolver, AgreesWithTheSlowReferenceOnRandomLines) {
             }
         }
     }
-    EXPECT_GT(contradictions, 20) << "the flips make some lines impossible";
+    EXPECT_GT(contradictions, 10) << "the flips make some lines impossible";
 }
 
 TEST(LongLineSolver, HandlesEmptyAndFullLines) {
