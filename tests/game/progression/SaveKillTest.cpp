@@ -57,11 +57,13 @@ struct Shared {
     std::atomic<std::int64_t> committed{0};  // the last state whose save returned
 };
 
-// The parent waits for the child to start, so the kill's moment falls among
-// the saves and not into the fork.
-bool waitForStart(const Shared& shared) {
-    for (int i = 0; i < 100000 && !shared.started.load(); ++i) ::usleep(50);
-    return shared.started.load();
+// The parent waits until the child has started and finished `saves` saves,
+// so that the kill falls among the saves, not into the fork, even on a busy
+// machine where the child gets little time.
+bool waitForSaves(const Shared& shared, std::int64_t from, int saves) {
+    const auto ready = [&] { return shared.started.load() && shared.committed.load() >= from + saves; };
+    for (int i = 0; i < 200000 && !ready(); ++i) ::usleep(50);
+    return ready();
 }
 
 // The child continues from the state the parent read, as a restarted game
@@ -101,7 +103,8 @@ TEST(SaveKillTest, AThousandKillsDuringSavesNeverLoseTheProfiles) {
     auto* shared = new (memory) Shared;
 
     std::mt19937 random(20261214);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+    std::uniform_int_distribution<int> savesFirst(0, 1);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 1500);
     std::int64_t state = 0;
     int killedMidway = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
@@ -110,7 +113,7 @@ TEST(SaveKillTest, AThousandKillsDuringSavesNeverLoseTheProfiles) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) saveUntilKilled(*manager, folder.folder(), shared);
-        EXPECT_TRUE(waitForStart(*shared));
+        ASSERT_TRUE(waitForSaves(*shared, state, savesFirst(random))) << "the saving child made no progress";
         ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
