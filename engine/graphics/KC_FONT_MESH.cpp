@@ -13,17 +13,17 @@ bool KC_FONT_MESH::load(const pugi::xml_node& font, KS_TEXTURE* page, int capaci
     glyphs_.clear();
     texture_ = page;
     face_ = table.face;
-    lineHeight_ = static_cast<unsigned>(table.lineHeight);
-    base_ = static_cast<unsigned>(table.base);
-    pageWidth_ = static_cast<unsigned>(table.pageWidth);
-    pageHeight_ = static_cast<unsigned>(table.pageHeight);
+    lineHeight_ = table.lineHeight;
+    base_ = table.base;
+    pageWidth_ = table.pageWidth;
+    pageHeight_ = table.pageHeight;
     for (const auto& [id, m] : table.glyphs) {
         Glyph g;
-        g.width = static_cast<unsigned>(m.width);
-        g.height = static_cast<unsigned>(m.height);
+        g.width = m.width;
+        g.height = m.height;
         g.xoffset = m.xoffset;
         g.yoffset = m.yoffset;
-        g.xadvance = static_cast<unsigned>(m.xadvance);
+        g.xadvance = m.xadvance;
         const KS_GLYPH_TEXELS t = glyphTexels(m, table.pageWidth, table.pageHeight);
         g.u0 = t.u0;
         g.v0 = t.v0;

@@ -21,9 +21,9 @@ namespace KAD {
 class KC_FONT_MESH {
 public:
     struct Glyph {
-        unsigned width = 10, height = 10;
+        int width = 10, height = 10;
         int xoffset = 0, yoffset = 0;
-        unsigned xadvance = 0;
+        int xadvance = 0;
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
         std::map<int, int> kerning;  // code of the character before -> amount
     };
@@ -43,9 +43,9 @@ public:
 
     bool loaded() const { return loaded_; }
     const Glyph* glyph(int code) const;
-    unsigned lineHeight() const { return lineHeight_; }
+    int lineHeight() const { return lineHeight_; }
     // Replaces the document's line height (a label's override).
-    void setLineHeight(unsigned pixels) { lineHeight_ = pixels; }
+    void setLineHeight(int pixels) { lineHeight_ = pixels; }
     // Swaps the page texture, as when its holder gives it back.
     void setPage(KS_TEXTURE* page) { texture_ = page; }
     const std::string& face() const { return face_; }
@@ -62,7 +62,7 @@ private:
     int buildQuads(std::u16string_view text);
 
     std::string face_;
-    unsigned lineHeight_ = 0, base_ = 0, pageWidth_ = 0, pageHeight_ = 0;
+    int lineHeight_ = 0, base_ = 0, pageWidth_ = 0, pageHeight_ = 0;
     KS_TEXTURE* texture_ = nullptr;
     std::map<int, Glyph> glyphs_;
     bool loaded_ = false;

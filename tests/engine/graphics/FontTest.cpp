@@ -166,7 +166,7 @@ TEST_F(FontTest, BothFontKindsReadTheSameGlyphTable) {
     const KC_FONT_MESH::Glyph* m = meshFont.glyph('A');
     ASSERT_TRUE(g != nullptr && m != nullptr);
     EXPECT_EQ(g->xadvance, 7);
-    EXPECT_EQ(static_cast<int>(m->xadvance), 7);
+    EXPECT_EQ(m->xadvance, 7);
     EXPECT_EQ(g->xoffset, -3);
     EXPECT_EQ(m->xoffset, -3);
     EXPECT_EQ(g->u0, 0.5f);
