@@ -1,6 +1,7 @@
 #include "game/app/gcGuiGallery.h"
 
 #include "engine/frame/KEngineGlobals.h"
+#include "engine/gui/KCGUI_PageNumber.h"
 #include "engine/gui/KC_GUI_PROGRESS_BAR.h"
 #include "engine/gui/KC_GUI_SIMPLE_SLIDER.h"
 #include "engine/gui/KC_GUI_WLABEL.h"
@@ -19,6 +20,7 @@ constexpr int BUTTON_ID = 1;
 constexpr int CLICKS_LABEL_ID = 3;
 constexpr int SIMPLE_SLIDER_ID = 15;
 constexpr int PROGRESS_ID = 16;
+constexpr int PAGE_NUMBER_ID = 17;
 
 }  // namespace
 
@@ -34,26 +36,45 @@ gcGuiGallery::gcGuiGallery() {
         return;
     }
     layout_.load(document->child("GUI"));
+    pages_.load(document->child("GUI").child("PAGES"), nullptr);
     cache->release(document);
     layout_.open();
+    pages_.bindPageNumber(dynamic_cast<KCGUI_PageNumber*>(layout_.find(PAGE_NUMBER_ID)));
+    pages_.windowOpened();
 }
 
-gcGuiGallery::~gcGuiGallery() { layout_.close(); }
+gcGuiGallery::~gcGuiGallery() {
+    pages_.windowClosed();
+    layout_.close();
+}
 
 void gcGuiGallery::update() {
     layout_.update();
+    pages_.message(MSG::UPDATE, {}, 0);
     auto* slider = dynamic_cast<KC_GUI_SIMPLE_SLIDER*>(layout_.find(SIMPLE_SLIDER_ID));
     auto* bar = dynamic_cast<KC_GUI_PROGRESS_BAR*>(layout_.find(PROGRESS_ID));
     if (slider != nullptr && bar != nullptr && bar->fraction() != slider->value()) bar->setFraction(slider->value());
 }
 
-void gcGuiGallery::draw() { layout_.draw(); }
+void gcGuiGallery::draw() {
+    layout_.draw();
+    pages_.draw();
+}
 
-void gcGuiGallery::keyDown(int) { react(layout_.buttonPressed()); }
+void gcGuiGallery::keyDown(int code) {
+    react(layout_.buttonPressed());
+    pages_.message(MSG::KEY_DOWN, {}, code);
+}
 
-void gcGuiGallery::keyUp(int) { react(layout_.buttonReleased()); }
+void gcGuiGallery::keyUp(int code) {
+    react(layout_.buttonReleased());
+    pages_.message(MSG::KEY_UP, {}, code);
+}
 
-void gcGuiGallery::mouseMove() { react(layout_.pointerMoved()); }
+void gcGuiGallery::mouseMove() {
+    react(layout_.pointerMoved());
+    pages_.message(MSG::POINTER_MOVED, {}, 0);
+}
 
 void gcGuiGallery::react(const KS_GUI_EVENT* event) {
     if (event == nullptr || event->id != BUTTON_ID || event->code != GUI_EVENT::COMMAND) return;

@@ -5,6 +5,7 @@
 // fills the progress bar.
 
 #include "engine/gui/KCGuiLayout.h"
+#include "engine/gui/KCPages.h"
 #include "game/app/gcScene.h"
 
 #include <string>
@@ -33,6 +34,7 @@ private:
     void react(const KAD::KS_GUI_EVENT* event);
 
     KAD::KCGuiLayout layout_;
+    KAD::KCPages pages_;  // from the layout file's "PAGES" element
     std::string failed_;
     int clicks_ = 0;
 };

@@ -51,6 +51,8 @@ TEST(GuiGalleryShotTest, EveryWidgetKindIsDrawnWhereTheLayoutPutsIt) {
         {"framed panel", 400, 380, LIGHT},
         {"slider track", 150, 600, BLUE},
         {"beside the slider", 150, 630, BACKGROUND},
+        {"page item of the paged grid", 660, 500, LIGHT},
+        {"current page dot", 736, 719, BLUE},
     };
     for (const auto& p : probes) {
         const Rgb c = pixel(picture, p.x, p.y);
