@@ -57,7 +57,7 @@ void gcSolver::search() {
 }
 
 bool gcSolver::branch(std::vector<Decision>& decisions, const Branch& best) {
-    decisions.push_back({grid_.trail().size(), best.row, best.col});
+    decisions.push_back({grid_.trailSize(), best.row, best.col});
     return tryValue(best.row, best.col, true);
 }
 
@@ -97,12 +97,12 @@ gcSolver::ProbeOutcome gcSolver::probeAll(Branch& best) {
 
 gcSolver::ProbeOutcome gcSolver::probeCell(int row, int col, Branch& best) {
     if (timeUp()) return ProbeOutcome::TIMED_OUT;
-    const std::size_t mark = grid_.trail().size();
+    const std::size_t mark = grid_.trailSize();
     const bool filledOk = tryValue(row, col, true);
     const bool filledSolved = filledOk && grid_.unknown() == 0;
     if (filledSolved) record();
     if (filledOk) rememberFilledSide(mark);
-    const long gainFilled = static_cast<long>(grid_.trail().size() - mark);
+    const long gainFilled = static_cast<long>(grid_.trailSize() - mark);
     grid_.undo(mark);
     const bool emptyOk = tryValue(row, col, false);
     const bool emptySolved = emptyOk && grid_.unknown() == 0;
@@ -111,7 +111,7 @@ gcSolver::ProbeOutcome gcSolver::probeCell(int row, int col, Branch& best) {
     // A side that completes the grid holds the only solution with that value.
     if (!filledOk || !emptyOk || filledSolved || emptySolved)
         return keepOneSide(mark, filledOk && !filledSolved, emptyOk && !emptySolved);
-    const long gainEmpty = static_cast<long>(grid_.trail().size() - mark);
+    const long gainEmpty = static_cast<long>(grid_.trailSize() - mark);
     // Branch where the weaker side still fixes the most; among equals prefer
     // the cell whose stronger side fixes less, which keeps the tree balanced.
     const long score = std::min(gainFilled, gainEmpty) * 64 - std::max(gainFilled, gainEmpty);
@@ -132,10 +132,10 @@ gcSolver::ProbeOutcome gcSolver::keepOneSide(std::size_t mark, bool filledLeft, 
 // is. The grid holds the empty side on entry.
 gcSolver::ProbeOutcome gcSolver::learnCommonCells(std::size_t mark) {
     common_.clear();
-    const std::vector<int>& trail = grid_.trail();
     const std::uint32_t stamp = probeNumber_ * 2;
-    for (std::size_t i = mark + 1; i < trail.size(); ++i) {
-        if (probeStamp_[cellIndex(trail[i])] == stamp + (trail[i] & 1)) common_.push_back(trail[i]);
+    for (std::size_t i = mark + 1; i < grid_.trailSize(); ++i) {
+        const int entry = grid_.trailEntry(i);
+        if (probeStamp_[cellIndex(entry)] == stamp + (entry & 1)) common_.push_back(entry);
     }
     grid_.undo(mark);
     if (common_.empty()) return ProbeOutcome::STALLED;
@@ -158,8 +158,8 @@ void gcSolver::rememberFilledSide(std::size_t mark) {
         std::fill(probeStamp_.begin(), probeStamp_.end(), 0);
         probeNumber_ = 1;
     }
-    const std::vector<int>& trail = grid_.trail();
-    filledSide_.assign(trail.begin() + static_cast<std::ptrdiff_t>(mark), trail.end());
+    filledSide_.clear();
+    for (std::size_t i = mark; i < grid_.trailSize(); ++i) filledSide_.push_back(grid_.trailEntry(i));
     for (int entry : filledSide_) probeStamp_[cellIndex(entry)] = probeNumber_ * 2 + (entry & 1);
 }
 

@@ -9,28 +9,18 @@ gcSolverGrid::gcSolverGrid(int width, int height)
     : width_(width),
       height_(height),
       words_(gcLongLineSolver::words(std::max(width, height))),
-      unknown_(width * height),
-      bits_(static_cast<std::size_t>(width + height) * 2 * words_, 0) {
-    trail_.reserve(static_cast<std::size_t>(unknown_));
-}
-
-void gcSolverGrid::set(int row, int col, bool filled) {
-    *word(row, filled, col) |= std::uint64_t{1} << (col & 63);
-    *word(height_ + col, filled, row) |= std::uint64_t{1} << (row & 63);
-    trail_.push_back(cellEntry(row, col, filled));
-    --unknown_;
-}
+      cells_(width * height),
+      bits_(static_cast<std::size_t>(width + height) * 2 * words_, 0),
+      trail_(static_cast<std::size_t>(cells_)) {}
 
 void gcSolverGrid::undo(std::size_t mark) {
-    while (trail_.size() > mark) {
-        const int entry = trail_.back();
-        trail_.pop_back();
+    while (trailSize_ > mark) {
+        const int entry = trail_[--trailSize_];
         const bool filled = entryFilled(entry);
         const int row = entryRow(entry);
         const int col = entryCol(entry);
         *word(row, filled, col) &= ~(std::uint64_t{1} << (col & 63));
         *word(height_ + col, filled, row) &= ~(std::uint64_t{1} << (row & 63));
-        ++unknown_;
     }
 }
 
@@ -68,13 +58,6 @@ void gcLinePropagator::queueAll() {
     for (int line = 0; line < width_ + height_; ++line) queue(line);
 }
 
-void gcLinePropagator::queue(int line) {
-    if (!queued_[line]) {
-        queued_[line] = 1;
-        pending_.push_back(line);
-    }
-}
-
 bool gcLinePropagator::propagate(gcSolverGrid& grid) {
     bool ok = true;
     while (ok && head_ < pending_.size()) {
@@ -106,8 +89,13 @@ bool gcLinePropagator::solveShortLine(gcSolverGrid& grid, int line, const int* c
         cache_.store(line, before, cells, solvable);
     }
     if (!solvable) return false;
-    fixCells(grid, line, &cells.filled, true, 1);
-    fixCells(grid, line, &cells.empty, false, 1);
+    // Most solves during probing fix nothing new.
+    const std::uint64_t newFilled = cells.filled & ~before.filled;
+    const std::uint64_t newEmpty = cells.empty & ~before.empty;
+    if ((newFilled | newEmpty) != 0) {
+        fixCells(grid, line, 0, newFilled, true);
+        fixCells(grid, line, 0, newEmpty, false);
+    }
     return true;
 }
 
@@ -117,22 +105,23 @@ bool gcLinePropagator::solveLongLine(gcSolverGrid& grid, int line, const int* cl
     longEmpty_.assign(grid.empty(line), grid.empty(line) + words);
     if (!longLineSolver_.solve(clues, count, grid.lineLength(line), longFilled_.data(), longEmpty_.data()))
         return false;
-    fixCells(grid, line, longFilled_.data(), true, words);
-    fixCells(grid, line, longEmpty_.data(), false, words);
+    for (int w = 0; w < words; ++w) {
+        const std::uint64_t newFilled = longFilled_[w] & ~grid.filled(line)[w];
+        const std::uint64_t newEmpty = longEmpty_[w] & ~grid.empty(line)[w];
+        fixCells(grid, line, w, newFilled, true);
+        fixCells(grid, line, w, newEmpty, false);
+    }
     return true;
 }
 
 // The line itself needs no new look: its solver's answer is complete.
-void gcLinePropagator::fixCells(gcSolverGrid& grid, int line, const std::uint64_t* after, bool filled, int words) {
+void gcLinePropagator::fixCells(gcSolverGrid& grid, int line, int word, std::uint64_t added, bool filled) {
     const bool isRow = line < height_;
     const int index = isRow ? line : line - height_;
-    const std::uint64_t* known = filled ? grid.filled(line) : grid.empty(line);
-    for (int w = 0; w < words; ++w) {
-        for (std::uint64_t added = after[w] & ~known[w]; added != 0; added &= added - 1) {
-            const int other = w * 64 + std::countr_zero(added);
-            grid.set(isRow ? index : other, isRow ? other : index, filled);
-            queue(isRow ? height_ + other : other);
-        }
+    for (; added != 0; added &= added - 1) {
+        const int other = word * 64 + std::countr_zero(added);
+        grid.set(isRow ? index : other, isRow ? other : index, filled);
+        queue(isRow ? height_ + other : other);
     }
 }
 

@@ -26,14 +26,20 @@ public:
     const std::uint64_t* filled(int line) const { return &bits_[static_cast<std::size_t>(line) * 2 * words_]; }
     const std::uint64_t* empty(int line) const { return filled(line) + words_; }
 
-    int unknown() const { return unknown_; }
+    int unknown() const { return cells_ - static_cast<int>(trailSize_); }
     bool isKnown(int row, int col) const { return bitAt(filled(row), col) || bitAt(empty(row), col); }
     bool isFilled(int row, int col) const { return bitAt(filled(row), col); }
 
-    // Fixes an unknown cell in its row and its column.
-    void set(int row, int col, bool filled);
+    // Fixes an unknown cell in its row and its column. Inline: line
+    // propagation sets every cell through here.
+    void set(int row, int col, bool filled) {
+        *word(row, filled, col) |= std::uint64_t{1} << (col & 63);
+        *word(height_ + col, filled, row) |= std::uint64_t{1} << (row & 63);
+        trail_[trailSize_++] = cellEntry(row, col, filled);
+    }
     // The cells fixed so far, in order, each as cellEntry gives it.
-    const std::vector<int>& trail() const { return trail_; }
+    std::size_t trailSize() const { return trailSize_; }
+    int trailEntry(std::size_t i) const { return trail_[i]; }
     // A cell and its value in one number; rows and columns below 256.
     static int cellEntry(int row, int col, bool filled) { return (row << 9) | (col << 1) | (filled ? 1 : 0); }
     static int entryRow(int entry) { return entry >> 9; }
@@ -53,9 +59,12 @@ private:
     int width_;
     int height_;
     int words_;  // per mask: enough for the longer side
-    int unknown_;
+    int cells_;
     std::vector<std::uint64_t> bits_;
+    // Sized for every cell: each is fixed at most once, so setting a cell
+    // needs no capacity check.
     std::vector<int> trail_;
+    std::size_t trailSize_ = 0;
 };
 
 class gcLinePropagator {
@@ -72,12 +81,17 @@ public:
     bool propagate(gcSolverGrid& grid);
 
 private:
-    void queue(int line);
+    void queue(int line) {
+        if (!queued_[line]) {
+            queued_[line] = 1;
+            pending_.push_back(line);
+        }
+    }
     bool solveLine(gcSolverGrid& grid, int line);
     bool solveShortLine(gcSolverGrid& grid, int line, const int* clues, int count);
     bool solveLongLine(gcSolverGrid& grid, int line, const int* clues, int count);
-    // Fixes the cells of `line` that `after` has and the grid lacks.
-    void fixCells(gcSolverGrid& grid, int line, const std::uint64_t* after, bool filled, int words);
+    // Fixes the cells `added` of word `word` of `line` and queues their crossing lines.
+    void fixCells(gcSolverGrid& grid, int line, int word, std::uint64_t added, bool filled);
 
     int width_;
     int height_;
