@@ -1,5 +1,7 @@
 #include "game/puzzle/gcLongLineSolver.h"
 
+#include <algorithm>
+
 namespace nonograms {
 
 namespace {
@@ -44,14 +46,18 @@ void gcLongLineSolver::fillForward(const int* clues, int count, int length) {
     forward_.assign(static_cast<std::size_t>(count + 1) * stride_, 0);
     forward_[0] = 1;
     for (int i = 1; i <= length; ++i) forward_[i] = forward_[i - 1] && canEmpty(i - 1);
+    // Runs 0..j-1 need at least `shortest` cells: the prefixes shorter than
+    // that stay 0 as assigned, so the loop skips them.
+    int shortest = -1;
     for (int j = 1; j <= count; ++j) {
         std::uint8_t* row = &forward_[static_cast<std::size_t>(j) * stride_];
         const std::uint8_t* previous = row - stride_;
         const int run = clues[j - 1];
-        for (int i = 1; i <= length; ++i) {
+        shortest += run + 1;
+        for (int i = std::max(shortest, 1); i <= length; ++i) {
             const int start = i - run;
             // Run j-1 ends at cell i-1 after the runs before it and their gap.
-            const bool endsHere = runFits(start, run, length) && (start == 0 ? j == 1 : previous[start - 1] != 0);
+            const bool endsHere = (start == 0 ? j == 1 : previous[start - 1] != 0) && runFits(start, run, length);
             row[i] = endsHere || (canEmpty(i - 1) && row[i - 1]);
         }
     }
@@ -62,13 +68,17 @@ void gcLongLineSolver::fillBackward(const int* clues, int count, int length) {
     std::uint8_t* last = &backward_[static_cast<std::size_t>(count) * stride_];
     last[length] = 1;
     for (int i = length - 1; i >= 0; --i) last[i] = last[i + 1] && canEmpty(i);
+    // Runs j..count-1 need at least `shortest` cells: the suffixes shorter
+    // than that stay 0 as assigned, so the loop skips them.
+    int shortest = -1;
     for (int j = count - 1; j >= 0; --j) {
         std::uint8_t* row = &backward_[static_cast<std::size_t>(j) * stride_];
         const std::uint8_t* next = row + stride_;
         const int run = clues[j];
-        for (int i = length - 1; i >= 0; --i) {
+        shortest += run + 1;
+        for (int i = std::min(length - shortest, length - 1); i >= 0; --i) {
             const int end = i + run;
-            const bool startsHere = runFits(i, run, length) && (end == length ? j == count - 1 : next[end + 1] != 0);
+            const bool startsHere = (end == length ? j == count - 1 : next[end + 1] != 0) && runFits(i, run, length);
             row[i] = startsHere || (canEmpty(i) && row[i + 1]);
         }
     }
@@ -85,15 +95,16 @@ bool gcLongLineSolver::markPossible(const int* clues, int count, int length) {
             mayBeEmpty_[i] = forward_[row + i] && backward_[row + i + 1];
         }
     }
-    for (int j = 0; j < count; ++j) {
+    // Runs before run j take at least `first` cells with their gaps.
+    for (int j = 0, first = 0; j < count; first += clues[j] + 1, ++j) {
         const int run = clues[j];
         const std::uint8_t* before = &forward_[static_cast<std::size_t>(j) * stride_];
         const std::uint8_t* after = &backward_[static_cast<std::size_t>(j + 1) * stride_];
-        for (int start = 0; start + run <= length; ++start) {
+        for (int start = first; start + run <= length; ++start) {
             const int end = start + run;
-            if (!runFits(start, run, length)) continue;
             if (!(start == 0 ? j == 0 : before[start - 1] != 0)) continue;
             if (!(end == length ? j == count - 1 : after[end + 1] != 0)) continue;
+            if (!runFits(start, run, length)) continue;
             ++coverage_[start];
             --coverage_[end];
         }
