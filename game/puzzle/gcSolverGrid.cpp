@@ -27,8 +27,10 @@ void gcSolverGrid::undo(std::size_t mark) {
 gcPicture gcSolverGrid::picture() const {
     gcPicture rows(height_, std::string(width_, '.'));
     for (int row = 0; row < height_; ++row) {
-        for (int col = 0; col < width_; ++col) {
-            if (isFilled(row, col)) rows[row][col] = '#';
+        const std::uint64_t* cells = filled(row);
+        for (int w = 0; w < words_; ++w) {
+            for (std::uint64_t bits = cells[w]; bits != 0; bits &= bits - 1)
+                rows[row][w * 64 + std::countr_zero(bits)] = '#';
         }
     }
     return rows;
