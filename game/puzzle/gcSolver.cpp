@@ -68,31 +68,31 @@ bool gcSolver::backtrack(std::vector<Decision>& decisions) {
     return tryValue(last.row, last.col, false);
 }
 
-// Probes until the grid is solved, dead or no probe teaches anything.
+// Probes round the grid until it is solved, dead, or a whole round since the
+// last progress teaches nothing. Going on from where progress was made, not
+// from the first cell, spares probing again cells whose state is unchanged;
+// the last round probes every unknown cell in the final state, so `best`
+// compares them all.
 gcSolver::ProbeOutcome gcSolver::reduce(Branch& best) {
-    for (;;) {
+    const int cells = puzzle_.width * puzzle_.height;
+    best = Branch{};
+    for (int index = 0, quiet = 0; quiet < cells; index = (index + 1) % cells) {
         if (grid_.unknown() == 0) {
             record();
             return ProbeOutcome::DONE;
         }
-        best = Branch{};
-        const ProbeOutcome outcome = probeAll(best);
-        if (outcome != ProbeOutcome::PROGRESS) return outcome;
-    }
-}
-
-gcSolver::ProbeOutcome gcSolver::probeAll(Branch& best) {
-    bool progress = false;
-    for (int row = 0; row < puzzle_.height; ++row) {
-        for (int col = 0; col < puzzle_.width; ++col) {
-            if (grid_.isKnown(row, col)) continue;
-            const ProbeOutcome outcome = probeCell(row, col, best);
-            if (outcome == ProbeOutcome::DONE || outcome == ProbeOutcome::TIMED_OUT) return outcome;
-            progress = progress || outcome == ProbeOutcome::PROGRESS;
-            if (grid_.unknown() == 0) return ProbeOutcome::PROGRESS;
+        const int row = index / puzzle_.width;
+        const int col = index % puzzle_.width;
+        const ProbeOutcome outcome = grid_.isKnown(row, col) ? ProbeOutcome::STALLED : probeCell(row, col, best);
+        if (outcome == ProbeOutcome::DONE || outcome == ProbeOutcome::TIMED_OUT) return outcome;
+        if (outcome == ProbeOutcome::PROGRESS) {
+            quiet = 0;
+            best = Branch{};
+        } else {
+            ++quiet;
         }
     }
-    return progress ? ProbeOutcome::PROGRESS : ProbeOutcome::STALLED;
+    return ProbeOutcome::STALLED;
 }
 
 gcSolver::ProbeOutcome gcSolver::probeCell(int row, int col, Branch& best) {
@@ -115,7 +115,9 @@ gcSolver::ProbeOutcome gcSolver::probeCell(int row, int col, Branch& best) {
     // Branch where the weaker side still fixes the most; among equals prefer
     // the cell whose stronger side fixes less, which keeps the tree balanced.
     const long score = std::min(gainFilled, gainEmpty) * 64 - std::max(gainFilled, gainEmpty);
-    if (score > best.score) best = {row, col, score};
+    // Ties go to the first cell in row-major order, wherever the round began.
+    const bool earlier = row < best.row || (row == best.row && col < best.col);
+    if (score > best.score || (score == best.score && earlier)) best = {row, col, score};
     return learnCommonCells(mark);
 }
 

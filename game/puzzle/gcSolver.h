@@ -62,7 +62,6 @@ private:
     bool branch(std::vector<Decision>& decisions, const Branch& best);
     bool backtrack(std::vector<Decision>& decisions);
     ProbeOutcome reduce(Branch& best);
-    ProbeOutcome probeAll(Branch& best);
     ProbeOutcome probeCell(int row, int col, Branch& best);
     ProbeOutcome keepOneSide(std::size_t mark, bool filledOk, bool emptyOk);
     ProbeOutcome learnCommonCells(std::size_t mark);
