@@ -10,7 +10,8 @@ gcSolverGrid::gcSolverGrid(int width, int height)
       height_(height),
       words_(gcLongLineSolver::words(std::max(width, height))),
       cells_(width * height),
-      bits_(static_cast<std::size_t>(width + height) * 2 * words_, 0),
+      filled_(static_cast<std::size_t>(width + height) * words_, 0),
+      empty_(filled_.size(), 0),
       trail_(static_cast<std::size_t>(cells_)) {}
 
 void gcSolverGrid::undo(std::size_t mark) {

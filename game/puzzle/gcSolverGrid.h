@@ -23,8 +23,8 @@ public:
     int lineCount() const { return width_ + height_; }
     int lineLength(int line) const { return line < height_ ? width_ : height_; }
     int words() const { return words_; }
-    const std::uint64_t* filled(int line) const { return &bits_[static_cast<std::size_t>(line) * 2 * words_]; }
-    const std::uint64_t* empty(int line) const { return filled(line) + words_; }
+    const std::uint64_t* filled(int line) const { return &filled_[static_cast<std::size_t>(line) * words_]; }
+    const std::uint64_t* empty(int line) const { return &empty_[static_cast<std::size_t>(line) * words_]; }
 
     int unknown() const { return cells_ - static_cast<int>(trailSize_); }
     bool isKnown(int row, int col) const { return bitAt(filled(row), col) || bitAt(empty(row), col); }
@@ -53,14 +53,16 @@ public:
 private:
     static bool bitAt(const std::uint64_t* words, int i) { return (words[i >> 6] >> (i & 63)) & 1U; }
     std::uint64_t* word(int line, bool filled, int i) {
-        return &bits_[static_cast<std::size_t>(line) * 2 * words_ + (filled ? 0 : words_) + (i >> 6)];
+        return (filled ? filled_ : empty_).data() + static_cast<std::size_t>(line) * words_ + (i >> 6);
     }
 
     int width_;
     int height_;
     int words_;  // per mask: enough for the longer side
     int cells_;
-    std::vector<std::uint64_t> bits_;
+    // The filled and the empty masks of every line, words_ words per line.
+    std::vector<std::uint64_t> filled_;
+    std::vector<std::uint64_t> empty_;
     // Sized for every cell: each is fixed at most once, so setting a cell
     // needs no capacity check.
     std::vector<int> trail_;
