@@ -24,10 +24,15 @@ std::vector<char*> pointersTo(std::vector<std::string>& words) {
 }
 
 // The caller's environment with the headless defaults, then the overrides.
+// The whole game runs without the leak check: at exit, the leak checker of
+// the compiler's sanitizer runtime can crash on a dynamic TLS block of the GL
+// driver's threads, depending only on the process's memory layout. The
+// engine's objects are leak-checked in the test programs themselves.
 std::vector<std::string> environmentWith(const std::vector<std::string>& overrides) {
     std::vector<std::string> entries;
     for (char** e = environ; *e != nullptr; ++e) entries.emplace_back(*e);
-    std::vector<std::string> changes{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"};
+    std::vector<std::string> changes{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null",
+                                     "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0"};
     changes.insert(changes.end(), overrides.begin(), overrides.end());
     for (const std::string& change : changes) {
         const std::string name = change.substr(0, change.find('=') + 1);
