@@ -37,6 +37,13 @@ void gcLongLineSolver::readCells(int length, const std::uint64_t* filled, const 
     }
 }
 
+// The runs with one empty cell after each.
+int gcLongLineSolver::cellsNeeded(const int* clues, int count) {
+    int cells = 0;
+    for (int j = 0; j < count; ++j) cells += clues[j] + 1;
+    return cells;
+}
+
 bool gcLongLineSolver::runFits(int start, int length, int lineLength) const {
     if (start < 0 || start + length > lineLength || !canFill(start, length)) return false;
     return (start == 0 || canEmpty(start - 1)) && (start + length == lineLength || canEmpty(start + length));
@@ -47,14 +54,17 @@ void gcLongLineSolver::fillForward(const int* clues, int count, int length) {
     forward_[0] = 1;
     for (int i = 1; i <= length; ++i) forward_[i] = forward_[i - 1] && canEmpty(i - 1);
     // Runs 0..j-1 need at least `shortest` cells: the prefixes shorter than
-    // that stay 0 as assigned, so the loop skips them.
+    // that stay 0 as assigned, so the loop skips them. The runs from j on
+    // leave room for no longer prefix, and no one reads those entries.
+    const int total = cellsNeeded(clues, count);
     int shortest = -1;
     for (int j = 1; j <= count; ++j) {
         std::uint8_t* row = &forward_[static_cast<std::size_t>(j) * stride_];
         const std::uint8_t* previous = row - stride_;
         const int run = clues[j - 1];
         shortest += run + 1;
-        for (int i = std::max(shortest, 1); i <= length; ++i) {
+        const int longest = std::min(length, length - total + shortest + 1);
+        for (int i = std::max(shortest, 1); i <= longest; ++i) {
             const int start = i - run;
             // Run j-1 ends at cell i-1 after the runs before it and their gap.
             const bool endsHere = (start == 0 ? j == 1 : previous[start - 1] != 0) && runFits(start, run, length);
@@ -69,14 +79,17 @@ void gcLongLineSolver::fillBackward(const int* clues, int count, int length) {
     last[length] = 1;
     for (int i = length - 1; i >= 0; --i) last[i] = last[i + 1] && canEmpty(i);
     // Runs j..count-1 need at least `shortest` cells: the suffixes shorter
-    // than that stay 0 as assigned, so the loop skips them.
+    // than that stay 0 as assigned, so the loop skips them. The runs before j
+    // leave room for no longer suffix, and no one reads those entries.
+    const int total = cellsNeeded(clues, count);
     int shortest = -1;
     for (int j = count - 1; j >= 0; --j) {
         std::uint8_t* row = &backward_[static_cast<std::size_t>(j) * stride_];
         const std::uint8_t* next = row + stride_;
         const int run = clues[j];
         shortest += run + 1;
-        for (int i = std::min(length - shortest, length - 1); i >= 0; --i) {
+        const int firstStart = std::max(0, total - shortest - 1);
+        for (int i = std::min(length - shortest, length - 1); i >= firstStart; --i) {
             const int end = i + run;
             const bool startsHere = (end == length ? j == count - 1 : next[end + 1] != 0) && runFits(i, run, length);
             row[i] = startsHere || (canEmpty(i) && row[i + 1]);

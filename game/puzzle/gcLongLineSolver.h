@@ -25,6 +25,7 @@ private:
     void fillForward(const int* clues, int count, int length);
     void fillBackward(const int* clues, int count, int length);
     bool markPossible(const int* clues, int count, int length);
+    static int cellsNeeded(const int* clues, int count);
     bool canFill(int from, int length) const { return emptyBefore_[from + length] == emptyBefore_[from]; }
     bool canEmpty(int cell) const { return !isFilled_[cell]; }
     // A run of `length` may start at `start`: its cells may be filled and the
