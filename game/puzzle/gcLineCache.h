@@ -6,7 +6,8 @@
 #include "game/puzzle/gcLineSolver.h"
 
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace nonograms {
 
@@ -17,9 +18,10 @@ public:
     // True on a hit: `cells` and `solvable` then hold the remembered result.
     // Inline: every line solve asks first.
     bool find(int line, gcLineCells& cells, bool& solvable) const {
-        if (table_.empty()) return false;
-        const Entry& entry = table_[slot(line, cells)];
-        if (entry.line != line || entry.key.filled != cells.filled || entry.key.empty != cells.empty) return false;
+        if (!table_) return false;
+        const Entry& entry = table_.get()[slot(line, cells)];
+        if (entry.tag != tagOf(line) || entry.key.filled != cells.filled || entry.key.empty != cells.empty)
+            return false;
         solvable = entry.solvable;
         if (solvable) cells = entry.result;
         return true;
@@ -27,12 +29,18 @@ public:
     void store(int line, const gcLineCells& before, const gcLineCells& after, bool solvable);
 
 private:
+    // All zero bytes is an empty slot, so a fresh table comes zeroed from the
+    // allocator (for a block this large, untouched pages from the system)
+    // instead of a constructor per entry: each solve has its own table, and
+    // setting up 16 k entries one by one costs a small puzzle more than its
+    // cache hits save.
     struct Entry {
         gcLineCells key;
         gcLineCells result;
-        std::int32_t line = -1;
-        bool solvable = false;
+        std::uint32_t tag;  // tagOf(line); 0 in an empty slot
+        bool solvable;
     };
+    static std::uint32_t tagOf(int line) { return static_cast<std::uint32_t>(line) + 1; }
     static constexpr int BITS = 14;
 
     static std::size_t slot(int line, const gcLineCells& cells) {
@@ -42,7 +50,10 @@ private:
         return static_cast<std::size_t>(h >> (64 - BITS));
     }
 
-    std::vector<Entry> table_;
+    struct Free {
+        void operator()(Entry* table) const { std::free(table); }
+    };
+    std::unique_ptr<Entry, Free> table_;
 };
 
 }  // namespace nonograms
