@@ -5,7 +5,7 @@
 namespace nonograms {
 
 gcSolver::gcSolver(const gcNonogram& puzzle)
-    : puzzle_(puzzle), propagator_(puzzle), grid_(puzzle.width, puzzle.height) {}
+    : width_(puzzle.width), height_(puzzle.height), propagator_(puzzle), grid_(puzzle.width, puzzle.height) {}
 
 gcSolveResult gcSolver::solve(Clock::time_point deadline) {
     deadline_ = deadline;
@@ -23,7 +23,7 @@ gcSolveResult gcSolver::solve(Clock::time_point deadline) {
         result.verdict = gcVerdict::UNIQUE_LINE_SOLVABLE;
     } else {
         propagator_.rememberLines();
-        probeStamp_.assign(static_cast<std::size_t>(puzzle_.width) * puzzle_.height, 0);
+        probeStamp_.assign(static_cast<std::size_t>(width_) * height_, 0);
         search();
         if (solutions_.size() >= 2)
             result.verdict = gcVerdict::MULTIPLE;
@@ -74,15 +74,15 @@ bool gcSolver::backtrack(std::vector<Decision>& decisions) {
 // the last round probes every unknown cell in the final state, so `best`
 // compares them all.
 gcSolver::ProbeOutcome gcSolver::reduce(Branch& best) {
-    const int cells = puzzle_.width * puzzle_.height;
+    const int cells = width_ * height_;
     best = Branch{};
     for (int index = 0, quiet = 0; quiet < cells; index = (index + 1) % cells) {
         if (grid_.unknown() == 0) {
             record();
             return ProbeOutcome::DONE;
         }
-        const int row = index / puzzle_.width;
-        const int col = index % puzzle_.width;
+        const int row = index / width_;
+        const int col = index % width_;
         const ProbeOutcome outcome = grid_.isKnown(row, col) ? ProbeOutcome::STALLED : probeCell(row, col, best);
         if (outcome == ProbeOutcome::DONE || outcome == ProbeOutcome::TIMED_OUT) return outcome;
         if (outcome == ProbeOutcome::PROGRESS) {

@@ -69,12 +69,12 @@ private:
     void rememberFilledSide(std::size_t mark);
     void replayFilledSide();
     void record();
-    int cellIndex(int entry) const {
-        return gcSolverGrid::entryRow(entry) * puzzle_.width + gcSolverGrid::entryCol(entry);
-    }
+    int cellIndex(int entry) const { return gcSolverGrid::entryRow(entry) * width_ + gcSolverGrid::entryCol(entry); }
     bool timeUp();
 
-    gcNonogram puzzle_;
+    // The clues live in the propagator; the solver needs only the size.
+    int width_;
+    int height_;
     gcLinePropagator propagator_;
     gcSolverGrid grid_;
     std::vector<gcSolution> solutions_;
