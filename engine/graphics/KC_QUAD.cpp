@@ -63,25 +63,9 @@ void KC_QUAD::setCornerTexels(float left, float top, float right, float bottom) 
 
 void KC_QUAD::selectCell(int count, int index) {
     if (count < 1) count = 1;  // a strip of zero cells would divide by zero
-    const int q = index / count, r = index % count;
     const float g = 1.0f / static_cast<float>(count);
-    const float rf = static_cast<float>(r), qf = static_cast<float>(q);
-    const float du = rect_.uMax - rect_.uMin, dv = rect_.vMax - rect_.vMin;
-    if (!rect_.rotated) {
-        setQuadTexels(rect_.uMin + rf * g * du, rect_.vMin + qf * dv, rect_.uMin + (rf * g + g) * du,
-                      rect_.vMin + (qf + 1.0f) * dv);
-        return;
-    }
-    const float uTop = rect_.uMin + qf * du, uBottom = rect_.uMin + (qf + 1.0f) * du;
-    const float vLeft = rect_.vMin + (1.0f - rf * g) * dv, vRight = rect_.vMin + (1.0f - rf * g - g) * dv;
-    vertices[0].u = uTop;
-    vertices[0].v = vLeft;
-    vertices[1].u = uTop;
-    vertices[1].v = vRight;
-    vertices[2].u = uBottom;
-    vertices[2].v = vRight;
-    vertices[3].u = uBottom;
-    vertices[3].v = vLeft;
+    const float column = static_cast<float>(index % count), row = static_cast<float>(index / count);
+    setCornerTexels(column * g, row, column * g + g, row + 1.0f);
 }
 
 void KC_QUAD::tile() {
