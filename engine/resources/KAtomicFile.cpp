@@ -1,6 +1,8 @@
 #include "engine/resources/KAtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #include <atomic>
 #include <cerrno>
@@ -14,9 +16,45 @@ namespace KAD {
 
 namespace {
 
+constexpr std::string_view TEMP_MARK = ".tmp";
+
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string baseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The writer's process id in a temporary name "NAME.tmpPID-N" of the target
+// NAME, or 0 when the entry is not one of them.
+pid_t writerOf(std::string_view entry, std::string_view target) {
+    if (entry.size() <= target.size() + TEMP_MARK.size() || entry.substr(0, target.size()) != target) return 0;
+    std::string_view rest = entry.substr(target.size());
+    if (rest.substr(0, TEMP_MARK.size()) != TEMP_MARK) return 0;
+    rest.remove_prefix(TEMP_MARK.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash > 9 || dash + 1 == rest.size()) return 0;
+    if (rest.find_first_not_of("0123456789-") != std::string_view::npos || rest.find('-', dash + 1) != rest.npos)
+        return 0;
+    return static_cast<pid_t>(std::strtol(std::string(rest.substr(0, dash)).c_str(), nullptr, 10));
+}
+
+// A writer killed between creating its temporary file and the rename leaves
+// that file behind; once its process is gone nobody will finish it.
+void removeStaleTemporaries(const std::string& path) {
+    const std::string folder = folderOf(path);
+    const std::string target = baseName(path);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t writer = writerOf(entry->d_name, target);
+        if (writer > 0 && writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH)
+            std::remove((folder + "/" + entry->d_name).c_str());
+    }
+    ::closedir(dir);
 }
 
 std::string describe(const char* what, const std::string& path) {
@@ -46,7 +84,8 @@ bool replace(const std::string& path, std::string_view bytes, std::string& error
     // A fresh name each call, created exclusively, with the permissions any
     // new file gets (0666 less the umask).
     static std::atomic<unsigned> counter{0};
-    const std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    const std::string temp =
+        path + std::string(TEMP_MARK) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         error = describe("cannot create a temporary file beside", path);
@@ -85,6 +124,8 @@ bool readWhole(const std::string& path, std::string& bytes) {
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
                          const KS_ATOMIC_WRITE& options) {
+    removeStaleTemporaries(path);
+    if (!options.backupSuffix.empty()) removeStaleTemporaries(path + options.backupSuffix);
     if (!options.backupSuffix.empty() && ::access(path.c_str(), F_OK) == 0) {
         std::string old;
         if (!readWhole(path, old)) {

@@ -17,6 +17,7 @@ struct KS_ATOMIC_WRITE {
 
 // True when path now holds exactly bytes. On false, error says why and the
 // target (and its backup) are as they were; no temporary file is left.
+// Temporary files that killed writers left beside path are removed first.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
                          const KS_ATOMIC_WRITE& options = {});
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 using namespace KAD;
 namespace fs = std::filesystem;
@@ -69,6 +71,29 @@ TEST_F(AtomicFileTest, AMissingFolderIsAnErrorNotACrash) {
     std::string error;
     EXPECT_FALSE(writeFileAtomically(path("no/such/folder/file"), "x", error));
     EXPECT_FALSE(error.empty());
+}
+
+// A save killed before its rename leaves "NAME.tmpPID-N"; the next save
+// removes those of writers that are gone and nothing else.
+TEST_F(AtomicFileTest, ASaveRemovesTheTemporaryFilesOfKilledWritersOnly) {
+    const std::string target = path("players.xml");
+    std::ifstream pidMax("/proc/sys/kernel/pid_max");
+    long maxPid = 0;
+    pidMax >> maxPid;
+    ASSERT_GT(maxPid, 0);
+    const std::string gone = std::to_string(maxPid + 1);  // no process can have it
+    const std::string alive = std::to_string(::getppid());
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {target + ".tmp" + gone + "-0", false},      {target + ".bak.tmp" + gone + "-3", false},
+        {target + ".tmp" + alive + "-0", true},      {target + ".tmp" + gone, true},
+        {target + ".tmp" + gone + "-0-1", true},     {target + ".tmpnotes", true},
+        {path("other.xml.tmp") + gone + "-0", true}, {target + ".tmp-0", true},
+    };
+    for (const auto& [name, _] : cases) std::ofstream(name) << "partial";
+
+    std::string error;
+    ASSERT_TRUE(writeFileAtomically(target, "state", error, {".bak"})) << error;
+    for (const auto& [name, kept] : cases) EXPECT_EQ(fs::exists(name), kept) << name;
 }
 
 }  // namespace
