@@ -111,11 +111,12 @@ public:
 private:
     gcSettingsLoad mountData();
     gcSettingsLoad readGameSettings();
+    gcSettingsLoad mountShared();
     gcSettingsLoad chooseEdition();
     gcSettingsLoad readGameplaySettings();
     gcSettingsLoad readStrings(const gcSettingsEnvironment& environment);
     gcSettingsLoad readBorders();
-    void readUserSettings(const gcSettingsEnvironment& environment);
+    gcSettingsLoad readUserSettings(const gcSettingsEnvironment& environment);
 
     KAD::KCResourceCache* cache_ = nullptr;
     std::vector<std::string> mounted_;
@@ -125,6 +126,7 @@ private:
     KAD::KCStringTable strings_;
     std::string language_;
     std::unique_ptr<KAD::G_SPRITE> earTile_, earLine_;
+    float lineImageWidth_ = 0.0f, lineImageHeight_ = 0.0f;
     bool firstRun_ = false;
     std::string userFolder_;
     gcDisplayMode displayMode_;
