@@ -19,8 +19,8 @@ struct Audio {
 };
 
 // Effects and music are normalised to these; music sits well below the effects.
-inline constexpr double kEffectLoudness = -16.0;
-inline constexpr double kMusicLoudness = -28.0;
+inline constexpr double kEffectLoudness = -18.0;
+inline constexpr double kMusicLoudness = -30.0;
 // No sample is allowed above this, in dB below full scale.
 inline constexpr double kPeakCeiling = -1.0;
 

@@ -33,11 +33,11 @@ constexpr const char* USAGE =
     "       sfxsynth --help\n";
 
 // Short enough not to dull a click's attack, long enough to hide the step.
-constexpr double kEffectFadeIn = 0.002;
+constexpr double kEffectFadeIn = 0.003;
 constexpr double kEffectFadeOut = 0.005;
-// A track ends on a held chord; its tail fades rather than stops.
+// A track ends on a chord held by the strings; it fades rather than stops.
 constexpr double kMusicFadeIn = 0.01;
-constexpr double kMusicFadeOut = 1.0;
+constexpr double kMusicFadeOut = 2.0;
 // -60 dB: the synthesiser's silence before the first note and after the reverb.
 constexpr float kSilence = 0.001f;
 constexpr float kEffectQuality = 0.5f;
