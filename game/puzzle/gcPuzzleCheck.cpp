@@ -66,7 +66,9 @@ gcPuzzleCheck gcPuzzleCheck::ofPuzzle(const gcNonogram& puzzle, std::chrono::mil
                           std::to_string(puzzle.clueCount()) + " clues, " + verdictText(result);
     const bool unique =
         result.verdict == gcVerdict::UNIQUE_LINE_SOLVABLE || result.verdict == gcVerdict::UNIQUE_NEEDS_SEARCH;
-    return {summary, unique};
+    if (!unique) return {summary, false};
+    // After the verdict, which scripts read as it stands.
+    return {summary + ", difficulty " + std::to_string(result.lineSolves), true, result.lineSolves};
 }
 
 gcPuzzleCheck gcPuzzleCheck::ofFile(std::string_view contents, std::chrono::milliseconds limit) {

@@ -13,6 +13,7 @@ gcSolveResult gcSolver::solve(Clock::time_point deadline) {
     solutions_.clear();
     grid_.undo(0);
     propagator_.queueAll();
+    propagator_.resetSolveCount();
     gcSolveResult result;
     if (!propagator_.propagate(grid_)) {
         result.verdict = gcVerdict::NO_SOLUTION;
@@ -33,6 +34,7 @@ gcSolveResult gcSolver::solve(Clock::time_point deadline) {
             result.verdict = solutions_.empty() ? gcVerdict::NO_SOLUTION : gcVerdict::UNIQUE_NEEDS_SEARCH;
     }
     result.solutions = solutions_;
+    result.lineSolves = propagator_.solveCount();
     return result;
 }
 

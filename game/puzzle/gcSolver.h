@@ -29,6 +29,9 @@ using gcSolution = gcPicture;
 struct gcSolveResult {
     gcVerdict verdict = gcVerdict::UNDECIDED;
     std::vector<gcSolution> solutions;  // at most two
+    // Lines solved on the way, remembered answers included: how much work
+    // the puzzle takes, a measure of its difficulty.
+    long lineSolves = 0;
 };
 
 class gcSolver {

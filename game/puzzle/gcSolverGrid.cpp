@@ -66,6 +66,7 @@ bool gcLinePropagator::propagate(gcSolverGrid& grid) {
     while (ok && head_ < pending_.size()) {
         int line = pending_[head_++];
         queued_[line] = 0;
+        ++solves_;
         ok = solveLine(grid, line);
     }
     for (std::size_t i = head_; i < pending_.size(); ++i) queued_[pending_[i]] = 0;

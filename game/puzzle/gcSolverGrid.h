@@ -81,6 +81,9 @@ public:
     // Solves queued lines until none is left. False on a contradiction
     // (the queue is then empty and the grid partly updated).
     bool propagate(gcSolverGrid& grid);
+    // Lines solved since the last reset.
+    long solveCount() const { return solves_; }
+    void resetSolveCount() { solves_ = 0; }
 
 private:
     void queue(int line) {
@@ -108,6 +111,7 @@ private:
     std::vector<int> pending_;
     std::size_t head_ = 0;
     std::vector<std::uint8_t> queued_;
+    long solves_ = 0;
 };
 
 }  // namespace nonograms

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 
 namespace {
@@ -45,20 +47,39 @@ std::filesystem::path scratch(const std::string& name, const std::string& conten
     return path;
 }
 
+// The number in ", difficulty N\n" right after `verdict` in `output`; 0 when there is none.
+long difficultyAfter(const std::string& output, const std::string& verdict) {
+    const std::string label = verdict + ", difficulty ";
+    const std::size_t at = output.find(label);
+    if (at == std::string::npos) return 0;
+    const std::size_t digits = at + label.size();
+    const std::size_t end = output.find_first_not_of("0123456789", digits);
+    if (end == digits || end == std::string::npos || output[end] != '\n') return 0;
+    return std::stol(output.substr(digits, end - digits));
+}
+
 }  // namespace
 
-// The kinds stated with the public puzzles, from both of their file formats.
+// The kinds stated with the public puzzles, from both of their file formats;
+// every puzzle that needs search rates harder than every line-solvable one.
 TEST(Tools, CheckAgreesWithThePublishedKinds) {
+    long hardestLineSolvable = 0;
+    long easiestSearch = std::numeric_limits<long>::max();
     for (const char* name : {"a20_cat_line", "b34_knot_line", "c25_owl_search", "c25_forever_search"}) {
         const std::string expected = expectLine(puzzles() + name + ".txt");
-        const std::string verdict = expected == "unique-line" ? "unique, line-solvable" : "unique, needs search";
+        const bool lineSolvable = expected == "unique-line";
+        const std::string verdict = lineSolvable ? "unique, line-solvable" : "unique, needs search";
         ASSERT_FALSE(expected.empty()) << name;
         for (const char* extension : {".txt", ".non"}) {
             ToolRun check = run(tool("nonogram-check") + " " + puzzles() + name + extension);
             EXPECT_EQ(check.status, 0) << check.output;
-            EXPECT_NE(check.output.find(verdict), std::string::npos) << check.output;
+            const long value = difficultyAfter(check.output, verdict);
+            ASSERT_GT(value, 0) << check.output;
+            if (lineSolvable) hardestLineSolvable = std::max(hardestLineSolvable, value);
+            if (!lineSolvable) easiestSearch = std::min(easiestSearch, value);
         }
     }
+    EXPECT_LT(hardestLineSolvable, easiestSearch);
 }
 
 TEST(Tools, CheckFailsWhenAnyFileIsNotUnique) {
@@ -68,7 +89,8 @@ TEST(Tools, CheckFailsWhenAnyFileIsNotUnique) {
     ToolRun check = run(tool("nonogram-check") + " " + unique.string() + " " + multiple.string() + " " +
                         broken.string() + " /nonexistent.non");
     EXPECT_EQ(check.status, 1);
-    EXPECT_NE(check.output.find("plus.non: 3x3, 6 clues, unique, line-solvable\n"), std::string::npos);
+    // The difficulty follows the verdict, whose text scripts read as it stands.
+    EXPECT_GT(difficultyAfter(check.output, "plus.non: 3x3, 6 clues, unique, line-solvable"), 0) << check.output;
     EXPECT_NE(check.output.find("diag.non: 2x2, 4 clues, multiple solutions: cells (col 0, row 0) and "
                                 "(col 1, row 0) differ\n"),
               std::string::npos);
