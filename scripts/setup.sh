@@ -8,6 +8,7 @@ PACKAGES=(
   libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libstb-dev libpugixml-dev zlib1g-dev liblzo2-dev libzip-dev
   libopenal-dev libopenal1 libvorbis-dev libglm-dev
+  abcmidi fluidsynth fluid-soundfont-gm
   libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 librsvg2-bin
