@@ -2,6 +2,8 @@
 
 #include "TempFolder.h"
 
+#include "engine/resources/KCResourceCache.h"
+
 #include <gtest/gtest.h>
 
 using namespace nonograms;
@@ -156,6 +158,43 @@ TEST_F(ProgressionTest, WinsAndLossesKeepTheStreaks) {
     EXPECT_EQ(player.counter(gcStatistic::WITHOUT_ERROR_IN_ROW_MAX), 2);
     progression_.levelWon(1, false, 60.0f, 0);
     EXPECT_EQ(player.counter(gcStatistic::FAIL_LEVEL_IN_ROW), 0);
+}
+
+// Tutorial levels teach; their errors and hints must not break a player's
+// streaks, and finishing every one of them marks the tutorial as passed.
+TEST_F(ProgressionTest, TutorialWinsLeaveTheStreaksAndFinishingAllPassesTheTutorial) {
+    TempFolder root{"tutorial-packs"};
+    const std::string pack =
+        "<item size='200 100'><property><param key='condition_to_pass' value='0'/>"
+        "<param key='is_lock' value='false'/><param key='price' value='0'/>"
+        "<param key='background' value='back.png'/></property></item>";
+    for (const char* folder : {"pack01", "tutorial01"}) {
+        root.write(std::string(folder) + "/main/pack.xml", pack);
+        root.write(std::string(folder) + "/main/pages.xml", "<pages cols='3' rows='2'><item/><item/></pages>");
+        root.write(std::string(folder) + "/lvl01.xml", "<level/>");
+        root.write(std::string(folder) + "/lvl02.xml", "<level/>");
+    }
+    KAD::KCResourceCache cache{root.folder(), nullptr, nullptr};
+    std::string error;
+    ASSERT_TRUE(progression_.packs().loadPacks(cache, "pack.xml", "", nullptr, error)) << error;
+    gcPlayer& player = start();
+    const auto winIn = [&](const char* level, std::int32_t errors, bool hints) {
+        ASSERT_NE(progression_.packs().selectLevel(level), nullptr) << level;
+        progression_.levelWon(errors, hints, 30.0f, 4);
+    };
+
+    winIn("pack01.lvl01", 0, false);
+    winIn("tutorial01.lvl01", 3, true);
+    EXPECT_EQ(player.counter(gcStatistic::WITHOUT_ERROR_IN_ROW), 1);
+    EXPECT_EQ(player.counter(gcStatistic::WITHOUT_HINT_IN_ROW), 1);
+    EXPECT_EQ(player.counter(gcStatistic::MONEY), 8);  // money counts everywhere
+    EXPECT_FALSE(player.passedTutorial);
+
+    winIn("tutorial01.lvl02", 0, false);
+    EXPECT_TRUE(player.passedTutorial);
+    winIn("pack01.lvl02", 2, false);
+    EXPECT_EQ(player.counter(gcStatistic::WITHOUT_ERROR_IN_ROW), 0);
+    progression_.packs().unloadPacks(cache);
 }
 
 TEST_F(ProgressionTest, NothingIsSavedWhenTheProfilesWereNeverLoaded) {
