@@ -1,8 +1,11 @@
-// The demo levels the build made from content/levels/demo: each one is a
-// level the game can load and a puzzle with exactly one solution.
+// The levels the build made from text pictures: each demo level is a level
+// the game can load and a puzzle with exactly one solution; each level of the
+// packs, found through the game's pack loader, has one solution that line
+// reasoning alone reaches, and a shown name in both languages.
 
 #include "BuiltResources.h"
 
+#include "game/progression/KCPackList.h"
 #include "game/puzzle/gcFieldLayout.h"
 #include "game/puzzle/gcLevelFile.h"
 #include "game/puzzle/gcPuzzleCheck.h"
@@ -10,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 using namespace nonograms;
@@ -33,7 +37,39 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
+// The judgement of the puzzle in a level file the build made.
+gcPuzzleCheck checkOf(const std::string& path, gcLevelFile& level) {
+    pugi::xml_document document;
+    const std::string error = gcLevelFile::parse(readFile(path), document, level);
+    if (!error.empty()) {
+        gcPuzzleCheck unreadable;
+        unreadable.summary = "unreadable: " + error;
+        return unreadable;
+    }
+    return gcPuzzleCheck::ofPuzzle(gcNonogram::fromPicture(level.picture()), std::chrono::seconds(20));
+}
+
+// names.txt of a pack: "pack: English | Russian" and "lvlNN English | Russian",
+// keyed by the first word ("pack:" or the level's file name).
+std::map<std::string, std::string> shownNames(const fs::path& file) {
+    std::map<std::string, std::string> names;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t space = line.find(' ');
+        if (space != std::string::npos) names[line.substr(0, space)] = line.substr(space + 1);
+    }
+    return names;
+}
+
+// Both halves of "English | Russian" hold text.
+bool twoNames(const std::string& text) {
+    const std::size_t bar = text.find(" | ");
+    return bar != std::string::npos && bar > 0 && bar + 3 < text.size();
+}
+
 using DemoLevels = BuiltResources;
+using PackLevels = BuiltResources;
 
 }  // namespace
 
@@ -46,12 +82,9 @@ TEST_F(DemoLevels, EachPictureLoadsAsALevelWithOneSolution) {
         // A picture that nonogram-make refused leaves no level behind.
         const std::string path = fileOf("data/share/levels/demo " + name + ".xml");
         ASSERT_FALSE(path.empty());
-        pugi::xml_document document;
         gcLevelFile level;
-        ASSERT_EQ(gcLevelFile::parse(readFile(path), document, level), "");
-        const gcPuzzleCheck check =
-            gcPuzzleCheck::ofPuzzle(gcNonogram::fromPicture(level.picture()), std::chrono::seconds(20));
-        EXPECT_TRUE(check.unique) << check.summary;
+        const gcPuzzleCheck check = checkOf(path, level);
+        ASSERT_TRUE(check.unique) << check.summary;
         gcFieldLayout field;
         field.assign(level);
         const std::pair<const char*, const KAD::G_SPRITE*> sprites[] = {{"block", &field.blockSprite},
@@ -62,4 +95,38 @@ TEST_F(DemoLevels, EachPictureLoadsAsALevelWithOneSolution) {
                 << what << ": no file for \"" << sprite->textureName() << "\"";
         }
     }
+}
+
+// Every pack and tutorial folder as the game finds it: one level item per
+// picture (a page layout with too few items would hide a level, too many
+// would show an empty one), each level line-solvable, each named.
+TEST_F(PackLevels, EveryLevelOfEveryPackIsLineSolvableAndNamed) {
+    KCPackList packs;
+    std::string error;
+    ASSERT_TRUE(packs.loadPacks(cache, "pack.xml", "", nullptr, error)) << error;
+    EXPECT_FALSE(packs.group(KCPack::TUTORIAL).empty());
+    for (const KCPack::Group group : {KCPack::REGULAR, KCPack::TUTORIAL}) {
+        for (const auto& pack : packs.group(group)) {
+            const std::string packName = pack->property(gcPackKey::NAME).asString;
+            SCOPED_TRACE(packName);
+            const fs::path source = fs::path(KAD_SOURCE_DIR) / "content/progression/packs" / packName;
+            std::set<std::string> pictures = namesIn(source, ".txt");
+            pictures.erase("names");
+            EXPECT_EQ(pack->levels.size(), pictures.size());
+            const std::map<std::string, std::string> names = shownNames(source / "names.txt");
+            EXPECT_TRUE(names.contains("pack:") && twoNames(names.at("pack:")));
+            for (const auto& level : pack->levels) {
+                const std::string levelName = level->property(gcLevelKey::NAME).asString;
+                SCOPED_TRACE(levelName);
+                const std::string path = fileOf(level->property(gcLevelKey::PATH).asString);
+                ASSERT_FALSE(path.empty());
+                gcLevelFile file;
+                const gcPuzzleCheck check = checkOf(path, file);
+                EXPECT_NE(check.summary.find(", unique, line-solvable"), std::string::npos) << check.summary;
+                const std::string base = levelName.substr(levelName.find('.') + 1);
+                EXPECT_TRUE(names.contains(base) && twoNames(names.at(base)));
+            }
+        }
+    }
+    packs.unloadPacks(cache);
 }
