@@ -11,6 +11,7 @@
 #include "game/app/gcGuiGallery.h"
 #include "game/app/gcPuzzleDemo.h"
 #include "game/app/gcTestScene.h"
+#include "game/app/gcWindowGallery.h"
 #include "game/app/gcWindowIcon.h"
 
 #include <memory>
@@ -28,6 +29,8 @@ constexpr std::uint32_t TEST_SCENE_CLEAR = 0xFF444444;
 constexpr std::uint32_t PUZZLE_CLEAR = 0xFF2E3440;
 // "-testscene gui" shows the widget gallery instead of the engine's test scene.
 constexpr const char* GUI_GALLERY = "gui";
+// "-testscene windows" shows the windows gallery.
+constexpr const char* WINDOW_GALLERY = "windows";
 
 std::unique_ptr<gcScene> gScene;
 bool gLoadFailed = false;
@@ -43,6 +46,12 @@ std::int32_t loadFailed(const std::string& reference) {
 std::int32_t openScene(const KCPropertyMap& keys) {
     if (keys.find("testscene") != nullptr && keys.value("testscene").asString == GUI_GALLERY) {
         auto gallery = std::make_unique<gcGuiGallery>();
+        if (!gallery->failedResource().empty()) return loadFailed(gallery->failedResource());
+        gScene = std::move(gallery);
+        return 1;
+    }
+    if (keys.find("testscene") != nullptr && keys.value("testscene").asString == WINDOW_GALLERY) {
+        auto gallery = std::make_unique<gcWindowGallery>();
         if (!gallery->failedResource().empty()) return loadFailed(gallery->failedResource());
         gScene = std::move(gallery);
         return 1;
