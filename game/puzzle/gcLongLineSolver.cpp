@@ -97,23 +97,27 @@ void gcLongLineSolver::fillBackward(const int* clues, int count, int length) {
     }
 }
 
-// False when some cell can be neither filled nor empty.
+// False when some cell can be neither filled nor empty. Runs before run j
+// take at least `first` cells with their gaps, so each gap and each run has
+// only slack + 2 places to look at, not the whole line.
 bool gcLongLineSolver::markPossible(const int* clues, int count, int length) {
     mayBeEmpty_.assign(length, 0);
     coverage_.assign(length + 1, 0);
-    for (int i = 0; i < length; ++i) {
-        if (!canEmpty(i)) continue;
-        for (int j = 0; j <= count && !mayBeEmpty_[i]; ++j) {
-            const std::size_t row = static_cast<std::size_t>(j) * stride_;
-            mayBeEmpty_[i] = forward_[row + i] && backward_[row + i + 1];
-        }
+    const int total = cellsNeeded(clues, count);
+    for (int j = 0, first = 0; j <= count; ++j) {
+        // Cell i empty between runs j-1 and j: runs 0..j-1 in cells 0..i-1, runs j.. in cells i+1..
+        const std::size_t row = static_cast<std::size_t>(j) * stride_;
+        const int last = length - 1 - std::max(0, total - first - 1);
+        for (int i = std::max(0, first - 1); i <= last; ++i)
+            mayBeEmpty_[i] |= canEmpty(i) && forward_[row + i] && backward_[row + i + 1];
+        if (j < count) first += clues[j] + 1;
     }
-    // Runs before run j take at least `first` cells with their gaps.
     for (int j = 0, first = 0; j < count; first += clues[j] + 1, ++j) {
         const int run = clues[j];
         const std::uint8_t* before = &forward_[static_cast<std::size_t>(j) * stride_];
         const std::uint8_t* after = &backward_[static_cast<std::size_t>(j + 1) * stride_];
-        for (int start = first; start + run <= length; ++start) {
+        const int lastStart = length - total + first + 1;
+        for (int start = first; start <= lastStart; ++start) {
             const int end = start + run;
             if (!(start == 0 ? j == 0 : before[start - 1] != 0)) continue;
             if (!(end == length ? j == count - 1 : after[end + 1] != 0)) continue;
