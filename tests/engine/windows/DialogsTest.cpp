@@ -38,12 +38,13 @@ protected:
     }
     ~DialogTest() override { setStringTable(nullptr); }
 
-    // Windows at pixel (0, 0) that appear and vanish at the next step.
+    // Windows at pixel (0, 0) that appear at the next step and fade out over
+    // four steps.
     template <class T>
     T* createDialog(const std::string& type, const std::string& gui, const std::string& settings = "") {
         const std::string xml = "<window _type=\"" + type +
                                 "\" _name=\"dialog\" _typePos=\"POS_IN_PIX\" _position=\"0 0\" "
-                                "_typeOpen=\"SH_MOMENTAL\" _typeClose=\"SH_MOMENTAL\" _modal=\"1\"><GUI>" +
+                                "_typeOpen=\"SH_MOMENTAL\" _typeClose=\"SH_FADE\" _modal=\"1\"><GUI>" +
                                 gui + "</GUI><settings>" + settings + "</settings></window>";
         pugi::xml_document document;
         EXPECT_TRUE(document.load_string(xml.c_str()));
@@ -127,8 +128,10 @@ TEST_F(DialogTest, ConfirmAnswersBothHandlersThenCloses) {
         click(c.x, 110);
         EXPECT_EQ(answers.bools, c.confirmed) << c.what;
         EXPECT_EQ(answers.ints, c.answered) << c.what;
-        EXPECT_EQ(confirm->inTransition(), c.closes) << c.what << ": closing is a transition, not instant";
         steps(2);
+        EXPECT_EQ(confirm->inTransition(), c.closes) << c.what << ": closing is a transition, not instant";
+        EXPECT_NE(manager.findShownWindow("dialog"), nullptr) << c.what;
+        steps(4);
         EXPECT_EQ(manager.findShownWindow("dialog") == nullptr, c.closes) << c.what;
         manager.closeWindow("dialog", true);
         steps(2);
@@ -254,8 +257,9 @@ TEST_F(DialogTest, EditboxReportsItsTextClosesAndStartsEmptyNextTime) {
     open(box);
     type(u"Bob");
     click(10, 110);
-    EXPECT_TRUE(box->inTransition());
     steps(2);
+    EXPECT_TRUE(box->inTransition()) << "closing is a transition, not instant";
+    steps(4);
     EXPECT_EQ(manager.findShownWindow("dialog"), nullptr);
 
     open(box);
