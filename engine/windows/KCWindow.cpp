@@ -95,25 +95,7 @@ KCWindow::~KCWindow() {
 }
 
 void KCWindow::read(const pugi::xml_node& element) {
-    if (element.attribute("_name")) name_ = element.attribute("_name").value();
-    if (element.attribute("_typeOpen")) typeOpen_ = transitionFromText(element.attribute("_typeOpen").value());
-    if (element.attribute("_typeClose")) typeClose_ = transitionFromText(element.attribute("_typeClose").value());
-    if (element.attribute("_typePos")) positionMode_ = positionModeFromText(element.attribute("_typePos").value());
-    readTimes(element);
-    const char modal = element.attribute("_modal").value()[0];
-    if (element.attribute("_modal")) modal_ = modal != '\0' && std::strchr("1TtYy", modal) != nullptr;
-    for (const char* key : {"layer", "_layer"}) {
-        if (element.attribute(key)) layer_ = static_cast<std::uint32_t>(attrIntIn(element, key, {0, INT32_MAX}));
-    }
-    float x = 0.0f, y = 0.0f;
-    if (positionMode_ != POS_MIDDLE_SCREEN && textToVector2In(attrText(element, "_position"), x, y, kPixelReals)) {
-        if (positionMode_ == POS_IN_PIX) {
-            shown_.pixel = {x, y};
-        } else {
-            shown_.fraction = {x, y};
-            shown_.pixel = shown_.fraction * screenSize();
-        }
-    }
+    readHeader(element);
     readAttributes(element);
     const pugi::xml_node gui = element.child("GUI");
     gui_.load(gui);
@@ -125,6 +107,34 @@ void KCWindow::read(const pugi::xml_node& element) {
     if (!settings) settings = element.child("SETTINGS");
     if (settings) readSettings(settings);
     computePlaces();
+}
+
+void KCWindow::readHeader(const pugi::xml_node& element) {
+    if (element.attribute("_name")) name_ = element.attribute("_name").value();
+    if (element.attribute("_typeOpen")) typeOpen_ = transitionFromText(element.attribute("_typeOpen").value());
+    if (element.attribute("_typeClose")) typeClose_ = transitionFromText(element.attribute("_typeClose").value());
+    if (element.attribute("_typePos")) positionMode_ = positionModeFromText(element.attribute("_typePos").value());
+    readTimes(element);
+    const char modal = element.attribute("_modal").value()[0];
+    if (element.attribute("_modal")) modal_ = modal != '\0' && std::strchr("1TtYy", modal) != nullptr;
+    for (const char* key : {"layer", "_layer"}) {
+        if (element.attribute(key)) layer_ = static_cast<std::uint32_t>(attrIntIn(element, key, {0, INT32_MAX}));
+    }
+    readPosition(element);
+}
+
+// The middle of the screen needs no position; computePlaces sets it.
+void KCWindow::readPosition(const pugi::xml_node& element) {
+    float x = 0.0f, y = 0.0f;
+    if (positionMode_ == POS_MIDDLE_SCREEN || !textToVector2In(attrText(element, "_position"), x, y, kPixelReals)) {
+        return;
+    }
+    if (positionMode_ == POS_IN_PIX) {
+        shown_.pixel = {x, y};
+    } else {
+        shown_.fraction = {x, y};
+        shown_.pixel = shown_.fraction * screenSize();
+    }
 }
 
 // A jump ignores the show time, so "_timeShow" only counts for the other

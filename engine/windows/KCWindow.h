@@ -183,7 +183,9 @@ public:
     KS_WINDOW_CALLBACKS callbacks;
 
 private:
+    void readHeader(const pugi::xml_node& element);
     void readTimes(const pugi::xml_node& element);
+    void readPosition(const pugi::xml_node& element);
     void readBackground(const pugi::xml_node& element);
     void readBotDescriptions(const pugi::xml_node& bots);
     void readSounds(const pugi::xml_node& sounds);
