@@ -6,6 +6,7 @@
 // scale: short enough that a 50 ms click and a one-second chime are judged by
 // their body rather than by the silence around them.
 
+#include <cstddef>
 #include <vector>
 
 namespace sfxsynth {

@@ -76,17 +76,16 @@ public:
     }
 
     SfxSound finish() {
-        if (sound_.voices.empty()) {
-            line_ = std::max(line_, 1);
-            fail("no voice");
-        }
+        // The whole file is at fault; its first line stands for it.
+        if (sound_.voices.empty()) failAt(1, "no voice");
         finishVoice();
         return std::move(sound_);
     }
 
 private:
-    [[noreturn]] void fail(const std::string& message) const {
-        throw SfxError(name_ + ":" + std::to_string(line_) + ": " + message);
+    [[noreturn]] void fail(const std::string& message) const { failAt(line_, message); }
+    [[noreturn]] void failAt(int line, const std::string& message) const {
+        throw SfxError(name_ + ":" + std::to_string(line) + ": " + message);
     }
 
     void expectCount(const Words& words, std::size_t count, const char* form) const {
@@ -154,13 +153,12 @@ private:
     }
 
     // Checks the voice as a whole; messages point at its "voice" line.
-    void finishVoice() {
-        line_ = voiceLine_;
+    void finishVoice() const {
         const Voice& voice = sound_.voices.back();
-        if (voice.wave != Wave::Noise && voice.pitchFrom == 0.0) fail("the voice has no pitch");
-        if (voice.wave == Wave::Noise && voice.pitchFrom != 0.0) fail("a noise voice has no pitch");
+        if (voice.wave != Wave::Noise && voice.pitchFrom == 0.0) failAt(voiceLine_, "the voice has no pitch");
+        if (voice.wave == Wave::Noise && voice.pitchFrom != 0.0) failAt(voiceLine_, "a noise voice has no pitch");
         if (voice.end() > kMaxSeconds)
-            fail("the voice ends past the " + std::to_string(static_cast<int>(kMaxSeconds)) + " s limit");
+            failAt(voiceLine_, "the voice ends past the " + std::to_string(static_cast<int>(kMaxSeconds)) + " s limit");
     }
 
     std::string name_;
