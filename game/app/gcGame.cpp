@@ -1,0 +1,353 @@
+#include "game/app/gcGame.h"
+
+#include "engine/audio/KCSoundCatalogue.h"
+#include "engine/core/KMessageRoute.h"
+#include "engine/frame/KEngineGlobals.h"
+#include "engine/frame/KS_ENGINE.h"
+#include "engine/frame/KS_ENGINE_HOOKS.h"
+#include "engine/frame/KTrace.h"
+#include "engine/platform/KVirtualKeyCodes.h"
+#include "engine/resources/KCResourceCache.h"
+#include "engine/windows/KCWindowManager.h"
+#include "game/app/gcGameEvents.h"
+#include "game/app/gcSettings.h"
+
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+namespace nonograms {
+
+namespace {
+
+using namespace KAD;
+
+constexpr const char* MUSIC = "music";
+constexpr const char* SOUNDS = "sounds";
+constexpr const char* LEVEL_SHOW_EFFECT = "levelshow";
+constexpr const char* LEVEL_START_WINDOW = "GP_Start";
+constexpr const char* PAUSE_MENU = "GP_Menu";
+constexpr const char* TROPHY_WINDOW = "Trophy_Get";
+constexpr const char* LEVEL_SCENE = "level";
+
+struct ScreenWindows {
+    gcScreen screen;
+    const char* name;  // in the trace
+    std::vector<const char*> windows;
+};
+
+const std::vector<ScreenWindows>& screenTable() {
+    static const std::vector<ScreenWindows> table = {
+        {gcScreen::TITLE, "title", {"Title", "Title_Top"}},
+        {gcScreen::PACKS, "packs", {"Pack_Title", "Packs"}},
+        {gcScreen::LEVELS, "levels", {"Level_Title", "Levels"}},
+        {gcScreen::TUTORIAL, "tutorial", {"Tutorial_Title", "Tutorial"}},
+        {gcScreen::TROPHIES, "trophies", {"Trophy_Title", "Trophy"}},
+    };
+    return table;
+}
+
+const ScreenWindows& screenWindows(gcScreen screen) {
+    for (const ScreenWindows& entry : screenTable()) {
+        if (entry.screen == screen) return entry;
+    }
+    return screenTable().front();
+}
+
+// The menu bar over every screen but the title; "Back" and "Sidebar" first.
+constexpr const char* MENU_BAR[] = {"Back", "Sidebar", "Sumie", "Stars", "Heart"};
+
+gcProgressionSettings progressionSettings(const gcSettings& settings) {
+    gcProgressionSettings result;
+    result.saveFolder = settings.userFolder();
+    result.defaultPlayer = settings.edition().value("default_player").asBool != 0;
+    result.packLogicStars = settings.edition().value("pack_logic_stars").asBool != 0;
+    result.hearts = settings.edition().value("heart").asBool != 0;
+    return result;
+}
+
+void traceLine(const std::string& prefix, const std::string& value) { trace(prefix + value); }
+
+}  // namespace
+
+gcGame::gcGame(gcGameServices services, std::unique_ptr<gcPlayScene> scene)
+    : services_(services),
+      scene_(std::move(scene)),
+      progression_(std::make_unique<gcProgression>(progressionSettings(services.settings), *this)) {
+    registerHandler(gcGameEvent::SOUND_VOLUME_CHANGED, Closure<void()>(this, &gcGame::onSoundVolume));
+    registerHandler(gcGameEvent::MUSIC_VOLUME_CHANGED, Closure<void()>(this, &gcGame::onMusicVolume));
+    registerHandler(gcGameEvent::FULLSCREEN_CHANGED, Closure<void()>(this, &gcGame::onFullscreen));
+    registerHandler(gcGameEvent::CURSOR_CHANGED, Closure<void()>(this, &gcGame::onCursor));
+    services_.events.add(this);
+}
+
+gcGame::~gcGame() { services_.events.remove(this); }
+
+void gcGame::attachWindows() {
+    for (const auto& window : services_.windows.windows()) {
+        window->callbacks.showFinished = Closure<void(KCWindow*)>(this, &gcGame::onWindowShown);
+        window->callbacks.hidden = Closure<void(KCWindow*)>(this, &gcGame::onWindowHidden);
+    }
+    if (KCWindow* title = services_.windows.findWindow(TITLE_WINDOW)) {
+        title->callbacks.command = Closure<void(KCWindow*, int)>(this, &gcGame::onTitleCommand);
+    }
+}
+
+void gcGame::onWindowShown(KCWindow* window) { traceLine("window shown: ", window->name()); }
+void gcGame::onWindowHidden(KCWindow* window) { traceLine("window hidden: ", window->name()); }
+
+void gcGame::applyPlayer() {
+    running_ = true;
+    applyCursorChoice();
+    applyVolumes();
+}
+
+// ---- frame and input
+
+void gcGame::update() {
+    scene_->update();
+    services_.windows.update();
+    progression_->update(gFrameDelta);
+    services_.events.dispatch();
+}
+
+void gcGame::draw() {
+    if (inLevel_) scene_->draw();
+    services_.windows.render();
+    cursor_.draw();
+}
+
+void gcGame::keyDown(int code) {
+    if (services_.windows.buttonDown(code) || !inLevel_) return;
+    // Until the level's own menu exists, Escape leaves the level for the title.
+    if (code == VK_ESCAPE) {
+        returnToTitle();
+        return;
+    }
+    scene_->keyDown(code);
+}
+
+// A release while a window (the level's menu) holds the level never
+// reaches the puzzle.
+void gcGame::keyUp(int code) {
+    if (services_.windows.buttonUp(code)) return;
+    if (inLevel_ && !scene_->paused()) scene_->keyUp(code);
+}
+
+void gcGame::mouseMove() {
+    if (services_.windows.mouseMove() || !inLevel_) return;
+    scene_->mouseMove();
+}
+
+// ---- messages
+
+void gcGame::sendMessage(const std::string& text) {
+    KS_MESSAGE_TARGETS targets;
+    targets.gameplay = scene_.get();
+    targets.windows = this;
+    routeMessage(text, targets);
+}
+
+void gcGame::openWindow(const std::string& name) { services_.windows.openWindow(name); }
+void gcGame::closeWindow(const std::string& name) { services_.windows.closeWindow(name); }
+
+// ---- option events and profiles
+
+void gcGame::onSoundVolume() { services_.sounds.setVolume(SOUNDS, volumeSource().soundVolume); }
+void gcGame::onMusicVolume() { services_.sounds.setVolume(MUSIC, volumeSource().musicVolume); }
+void gcGame::onFullscreen() { services_.settings.applyDisplayMode(); }
+void gcGame::onCursor() { applyCursorChoice(); }
+
+const gcPlayer& gcGame::volumeSource() {
+    const gcPlayer* player = progression_->current();
+    return player != nullptr ? *player : progression_->prototype();
+}
+
+void gcGame::applyVolumes() {
+    onSoundVolume();
+    onMusicVolume();
+}
+
+void gcGame::applyCursorChoice() {
+    const gcPlayer* player = progression_->current();
+    cursor_.choose(player == nullptr || player->gameCursor);
+}
+
+void gcGame::playerChanged(gcPlayer* player) {
+    if (!running_) return;
+    applyCursorChoice();
+    applyVolumes();
+    if (player == nullptr) return;
+    services_.settings.applyDisplayMode();
+    for (const auto& window : services_.windows.windows()) window->refresh();
+}
+
+void gcGame::trophyAwarded(const G_TROPHY&) {
+    if (services_.windows.findWindow(TROPHY_WINDOW) != nullptr) services_.windows.queueWindow(TROPHY_WINDOW);
+}
+
+// ---- screens
+
+void gcGame::hideScreens(bool instant, std::optional<gcScreen> keep) {
+    for (const ScreenWindows& entry : screenTable()) {
+        if (keep == entry.screen) continue;
+        for (const char* name : entry.windows) services_.windows.closeWindow(name, instant);
+    }
+}
+
+void gcGame::openMenuBar() {
+    for (const char* name : MENU_BAR) services_.windows.openWindow(name, true);
+}
+
+void gcGame::closeMenuBar() {
+    for (const char* name : MENU_BAR) services_.windows.closeWindow(name, true);
+}
+
+void gcGame::leaveLevel() {
+    if (!inLevel_) return;
+    sendMessage("gameplay::close");
+    inLevel_ = false;
+}
+
+void gcGame::showScreen(gcScreen screen, bool instant) {
+    if (screen == gcScreen::TITLE) {
+        returnToTitle();
+        return;
+    }
+    hideScreens(false, screen);
+    leaveLevel();
+    openMenuBar();
+    const ScreenWindows& entry = screenWindows(screen);
+    for (const char* name : entry.windows) services_.windows.openWindow(name, instant);
+    traceLine("scene: ", entry.name);
+}
+
+void gcGame::returnToTitle() {
+    closeMenuBar();
+    hideScreens(true, gcScreen::TITLE);
+    leaveLevel();
+    const ScreenWindows& title = screenWindows(gcScreen::TITLE);
+    for (const char* name : title.windows) services_.windows.openWindow(name);
+    traceLine("scene: ", title.name);
+}
+
+// ---- levels
+
+// "PACK:N" names the Nth level of a pack; a level of a pack, however named,
+// becomes the packs' current level so a win is recorded against it.
+std::string gcGame::resolveLevel(const std::string& reference) {
+    KCPackList& packs = progression_->packs();
+    const std::size_t colon = reference.rfind(':');
+    if (colon != std::string::npos) {
+        int number = 0;
+        const char* digits = reference.data() + colon + 1;
+        const auto parsed = std::from_chars(digits, reference.data() + reference.size(), number);
+        const KCPack* pack = packs.findPack(reference.substr(0, colon));
+        if (parsed.ec != std::errc() || parsed.ptr != reference.data() + reference.size() || pack == nullptr ||
+            number < 1 || number > static_cast<int>(pack->levels.size())) {
+            return reference;
+        }
+        const KCLevel& level = *pack->levels[static_cast<std::size_t>(number - 1)];
+        packs.selectLevel(level.property(gcLevelKey::NAME).asString);
+        return level.property(gcLevelKey::PATH).asString;
+    }
+    for (const std::int32_t group : {KCPack::REGULAR, KCPack::TUTORIAL}) {
+        for (const auto& pack : packs.group(group)) {
+            for (const auto& level : pack->levels) {
+                if (level->property(gcLevelKey::PATH).asString == reference) {
+                    packs.selectLevel(level->property(gcLevelKey::NAME).asString);
+                }
+            }
+        }
+    }
+    return reference;
+}
+
+bool gcGame::startLevel(const std::string& reference) {
+    const std::string path = resolveLevel(reference);
+    if (!scene_->loadLevel(path)) {
+        levelProblem_ = scene_->problem();
+        levelFailed(reference);
+        return false;
+    }
+    levelProblem_.clear();
+    closeMenuBar();
+    hideScreens(true);
+    scene_->prepare();
+    inLevel_ = true;
+    traceLine("scene: ", LEVEL_SCENE);
+    traceLine("level started: ", reference);
+    if (services_.windows.findWindow(LEVEL_START_WINDOW) != nullptr) services_.windows.queueWindow(LEVEL_START_WINDOW);
+    services_.sounds.playEffect(LEVEL_SHOW_EFFECT);
+    return true;
+}
+
+// Never an empty screen: the menus come back and the player is told.
+void gcGame::levelFailed(const std::string& reference) {
+    inLevel_ = false;
+    returnToTitle();
+    const std::string text = "The level \"" + reference + "\" could not be started (" + levelProblem_ + ").";
+    std::fprintf(stderr, "%s\n", text.c_str());
+    engineHooks().showMessage(text, "Nonograms");
+}
+
+void gcGame::playFirstLevel() {
+    const auto& packs = progression_->packs().group(KCPack::REGULAR);
+    if (packs.empty() || packs.front()->levels.empty()) {
+        levelProblem_ = "no packs";
+        levelFailed("PACK:1");
+        return;
+    }
+    startLevel(packs.front()->property(gcPackKey::NAME).asString + ":1");
+}
+
+void gcGame::onTitleCommand(KCWindow*, int id) {
+    if (id == PLAY_BUTTON) playFirstLevel();
+    if (id == EXIT_BUTTON) services_.windows.openConfirm(EXIT_WINDOW, this, &gcGame::onExitAnswer);
+}
+
+void gcGame::onExitAnswer(bool confirmed) {
+    if (confirmed) engineState().running = false;
+}
+
+// ---- focus and end
+
+void gcGame::pause() {
+    if (inLevel_ && scene_->progress() < 1.0f && !scene_->paused()) {
+        sendMessage("gameplay::pause");
+        if (services_.windows.findWindow(PAUSE_MENU) != nullptr) services_.windows.openWindow(PAUSE_MENU);
+    }
+    save();
+    services_.sounds.setVolume(MUSIC, 0.0f);
+    services_.sounds.setVolume(SOUNDS, 0.0f);
+}
+
+void gcGame::resume() {
+    applyVolumes();
+    if (gcPlayer* player = progression_->current()) player->health.updateHealth();
+}
+
+void gcGame::save() {
+    if (!progression_->players().loaded()) return;
+    std::string error;
+    if (!progression_->save(error)) std::fprintf(stderr, "The profiles could not be saved: %s\n", error.c_str());
+    if (services_.settings.save(error)) {
+        traceLine("saved: ", services_.settings.userFolder() + "game.xml");
+    } else {
+        std::fprintf(stderr, "The settings could not be saved: %s\n", error.c_str());
+    }
+}
+
+void gcGame::shutdown(bool saveProgress) {
+    cursor_.release();
+    leaveLevel();
+    for (const auto& window : services_.windows.windows()) {
+        window->releaseResources();
+        resourceCache()->collect();
+    }
+    services_.sounds.stop(MUSIC);
+    services_.sounds.stop(SOUNDS);
+    if (saveProgress) save();
+}
+
+}  // namespace nonograms

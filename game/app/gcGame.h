@@ -1,0 +1,129 @@
+#pragma once
+// The game object: it steers between the menu screens (groups of windows of
+// the window manager) and a level being played, takes the frame and the
+// input in the running game, routes the "::" text messages, reacts to the
+// option events and to profile changes, and draws the game's own pointer.
+//
+// Until the loader thread has finished, profile changes reported by the
+// progression are only recorded: the window, the pointer, the display mode
+// and the sound volumes are applied on the main thread at the first start.
+
+#include "engine/core/KCListenerList.h"
+#include "engine/core/KIWindowCommands.h"
+#include "engine/core/gListener.h"
+#include "game/app/gcGameCursor.h"
+#include "game/app/gcPlayScene.h"
+#include "game/progression/gcProgression.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace KAD {
+class KCSoundCatalogue;
+class KCWindow;
+class KCWindowManager;
+}  // namespace KAD
+
+namespace nonograms {
+
+class gcSettings;
+
+// The menu screens; each is a group of windows named in the scene data.
+enum class gcScreen { TITLE, PACKS, LEVELS, TUTORIAL, TROPHIES };
+
+struct gcGameServices {
+    gcSettings& settings;
+    KAD::KCWindowManager& windows;
+    KAD::KCSoundCatalogue& sounds;
+    KAD::KCListenerList& events;  // the application's event queue
+};
+
+class gcGame : public KAD::gListener, public KAD::KIWindowCommands, public gcProgressionHost {
+public:
+    static constexpr const char* TITLE_WINDOW = "Title";
+    static constexpr const char* EXIT_WINDOW = "Confirm_Exit";
+    // Element ids of the title's buttons.
+    static constexpr int PLAY_BUTTON = 1;
+    static constexpr int EXIT_BUTTON = 2;
+
+    gcGame(gcGameServices services, std::unique_ptr<gcPlayScene> scene);
+    ~gcGame() override;
+
+    gcProgression& progression() { return *progression_; }
+    gcPlayScene& scene() { return *scene_; }
+    gcGameCursor& cursor() { return cursor_; }
+
+    // Main thread, once the windows exist: follows every window's show and
+    // hide for the trace and wires the title's buttons.
+    void attachWindows();
+    // Main thread, at the first start: what the loader only recorded.
+    void applyPlayer();
+
+    void update();
+    void draw();
+    void keyDown(int code);
+    void keyUp(int code);
+    void mouseMove();
+
+    void sendMessage(const std::string& text) override;
+    void openWindow(const std::string& name) override;
+    void closeWindow(const std::string& name) override;
+
+    void showScreen(gcScreen screen, bool instant = false);
+    void returnToTitle();
+    // A level by resource reference, or "PACK:N" for the Nth level of a
+    // pack. False, with the menus back and the player told, when it cannot
+    // be played.
+    bool startLevel(const std::string& reference);
+    bool inLevel() const { return inLevel_; }
+    const std::string& levelProblem() const { return levelProblem_; }
+
+    // The window lost or got the focus.
+    void pause();
+    void resume();
+    // Saves the profiles and the per-user settings; nothing before the
+    // profiles were read, so a failed start never overwrites them.
+    void save();
+    // Takes the game down; saves first unless the start failed.
+    void shutdown(bool saveProgress);
+
+    void trophyAwarded(const G_TROPHY& trophy) override;
+    void playerChanged(gcPlayer* player) override;
+
+    const std::string& healthNotification() const { return healthNotification_; }
+    void setHealthNotification(std::string text) { healthNotification_ = std::move(text); }
+    void setRunning() { running_ = true; }
+
+private:
+    void onSoundVolume();
+    void onMusicVolume();
+    void onFullscreen();
+    void onCursor();
+    void applyVolumes();
+    void applyCursorChoice();
+    const gcPlayer& volumeSource();
+    // Every screen's windows but those of `keep`, when given.
+    void hideScreens(bool instant, std::optional<gcScreen> keep = std::nullopt);
+    void openMenuBar();
+    void closeMenuBar();
+    void leaveLevel();
+    std::string resolveLevel(const std::string& reference);
+    void levelFailed(const std::string& reference);
+    void onWindowShown(KAD::KCWindow* window);
+    void onWindowHidden(KAD::KCWindow* window);
+    void onTitleCommand(KAD::KCWindow* window, int id);
+    void onExitAnswer(bool confirmed);
+    void playFirstLevel();
+
+    gcGameServices services_;
+    std::unique_ptr<gcPlayScene> scene_;
+    std::unique_ptr<gcProgression> progression_;
+    gcGameCursor cursor_;
+    std::string healthNotification_;
+    std::string levelProblem_;
+    bool inLevel_ = false;
+    bool running_ = false;  // the first start has run: apply changes at once
+};
+
+}  // namespace nonograms

@@ -1,0 +1,34 @@
+#pragma once
+// What the game needs of the scene a level is played in: load a level by
+// its resource reference, prepare it, run it with the frame and the input,
+// and the text messages "pause", "resume" and "close" (the words after
+// "gameplay"). While no level is loaded it draws nothing and takes no input.
+
+#include "engine/core/KIMessageReceiver.h"
+
+#include <string>
+
+namespace nonograms {
+
+class gcPlayScene : public KAD::KIMessageReceiver {
+public:
+    // False when the level or the data it needs cannot be read; problem()
+    // then says why and nothing is loaded.
+    virtual bool loadLevel(const std::string& reference) = 0;
+    virtual const std::string& problem() const = 0;
+    // After a good load, before the first frame of play.
+    virtual void prepare() = 0;
+
+    virtual bool loaded() const = 0;
+    virtual bool paused() const = 0;
+    // Opened picture cells over all picture cells, 0 to 1.
+    virtual float progress() const = 0;
+
+    virtual void update() = 0;
+    virtual void draw() = 0;
+    virtual void keyDown(int code) = 0;
+    virtual void keyUp(int code) = 0;
+    virtual void mouseMove() = 0;
+};
+
+}  // namespace nonograms
