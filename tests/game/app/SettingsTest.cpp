@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace nonograms;
@@ -257,6 +258,39 @@ TEST(SettingsRepositories, SubFolderContentsComeFirstThenFilesThenSubFolders) {
                                                "data/share/a", "data/share/b"};
     EXPECT_EQ(repositoriesBelow(folder.folder(), "data/share"), expected);
     EXPECT_TRUE(repositoriesBelow(folder.folder(), "data/missing").empty());
+}
+
+// The boot data the build assembles: every file the settings name is there
+// and parses, in both shipped languages.
+TEST(SettingsBootData, TheShippedDataLoads) {
+    for (const auto& [locale, title] :
+         {std::pair{"en_US.UTF-8", "Nonograms"}, std::pair{"ru_RU.UTF-8", "Нонограммы"}}) {
+        SCOPED_TRACE(locale);
+        TempFolder user("boot-user");
+        KAD::KCResourceCache cache(std::string(KAD_BIN_DIR) + "/Resources/", nullptr, nullptr);
+        gcSettingsEnvironment environment;
+        environment.userDataRoot = user.folder();
+        environment.readLocale = false;
+        environment.lang = locale;
+        gcSettings settings;
+        const gcSettingsLoad result = settings.load(cache, environment);
+        ASSERT_TRUE(result.ok()) << result.reference << result.reason;
+        EXPECT_EQ(settings.platform(), gePlatform::DESKTOP);
+        EXPECT_EQ(settings.game().value("fullscreen").asBool, 0);
+        EXPECT_EQ(settings.strings().text("window_title"), title);
+        const auto parses = [&cache](const std::string& reference) {
+            pugi::xml_document* document = cache.acquireXml(reference);
+            if (document) cache.release(document);
+            return document != nullptr;
+        };
+        for (const char* key : {"player", "trophies", "store", "scenes"}) {
+            EXPECT_TRUE(parses(settings.edition().value(key).asString)) << key;
+        }
+        for (const auto& [key, property] : settings.gameplay().entries()) {
+            EXPECT_TRUE(parses(property.asString)) << key;
+        }
+        cache.collect();
+    }
 }
 
 }  // namespace
