@@ -168,6 +168,23 @@ TEST_F(WindowTest, ReadsChildrenInOrderAndDefaultsWithoutThem) {
     EXPECT_EQ(window->sounds().at(7), "other");
 }
 
+// The hooks of reading come in order; "settings" wins over "SETTINGS",
+// which serves when the other is missing.
+TEST_F(WindowTest, ReadingHooksSeeTheElementTheGuiAndTheSettings) {
+    struct Case {
+        const char* children;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"", {"attributes", "no gui"}},
+        {R"(<SETTINGS from="upper"/><GUI/>)", {"attributes", "gui", "settings upper"}},
+        {R"(<SETTINGS from="upper"/><settings from="lower"/>)", {"attributes", "no gui", "settings lower"}},
+    };
+    for (const Case& c : cases) {
+        auto window = readWindow(std::string("<window>") + c.children + "</window>");
+        EXPECT_EQ(window->log, c.log) << c.children;
+    }
+}
+
 TEST_F(WindowTest, BackgroundFadesToItsEndColourDuringTheShowAndBackDuringTheHide) {
     auto window = readWindow(R"(<window _typeOpen="SH_FADE" _typeClose="SH_FADE">
         <background START_COLOR="0 0 0 0" END_COLOR="128 0 0 0">shade</background></window>)");
@@ -205,8 +222,9 @@ TEST_F(WindowTest, ShowAndHideRunTheirHooksOnceEachInOrder) {
     EXPECT_EQ(window->hide(), 42);  // restarts the hide; the callback's result
     steps(*window, 5);
     EXPECT_EQ(window->hide(), 0);
-    EXPECT_EQ(window->log, (std::vector<std::string>{"beforeShow", "showStarted", "shown", "beforeHide", "hideStarted",
-                                                     "beforeHide", "hideStarted", "hidden"}));
+    EXPECT_EQ(window->log,
+              (std::vector<std::string>{"attributes", "no gui", "beforeShow", "showStarted", "shown", "beforeHide",
+                                        "hideStarted", "beforeHide", "hideStarted", "hidden"}));
     EXPECT_EQ(callbacks, (std::vector<std::string>{"cb shown", "cb hideStarted", "cb hidden"}));
 
     window->show();

@@ -19,6 +19,11 @@ namespace KAD::test {
 
 class LoggingWindow : public KCWindow {
 public:
+    void readAttributes(const pugi::xml_node&) override { log.push_back("attributes"); }
+    void onGuiLoaded(const pugi::xml_node& gui) override { log.push_back(gui ? "gui" : "no gui"); }
+    void readSettings(const pugi::xml_node& settings) override {
+        log.push_back(std::string("settings ") + settings.attribute("from").value());
+    }
     void onBeforeShow() override { log.push_back("beforeShow"); }
     void onShowStarted() override { log.push_back("showStarted"); }
     void onShown() override { log.push_back("shown"); }
