@@ -37,9 +37,9 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
-// The judgement of the puzzle in a level file the build made.
-gcPuzzleCheck checkOf(const std::string& path, gcLevelFile& level) {
-    pugi::xml_document document;
+// The judgement of the puzzle in a level file the build made. The level
+// points into document, so both belong to the caller.
+gcPuzzleCheck checkOf(const std::string& path, pugi::xml_document& document, gcLevelFile& level) {
     const std::string error = gcLevelFile::parse(readFile(path), document, level);
     if (!error.empty()) {
         gcPuzzleCheck unreadable;
@@ -82,8 +82,9 @@ TEST_F(DemoLevels, EachPictureLoadsAsALevelWithOneSolution) {
         // A picture that nonogram-make refused leaves no level behind.
         const std::string path = fileOf("data/share/levels/demo " + name + ".xml");
         ASSERT_FALSE(path.empty());
+        pugi::xml_document document;
         gcLevelFile level;
-        const gcPuzzleCheck check = checkOf(path, level);
+        const gcPuzzleCheck check = checkOf(path, document, level);
         ASSERT_TRUE(check.unique) << check.summary;
         gcFieldLayout field;
         field.assign(level);
@@ -120,8 +121,9 @@ TEST_F(PackLevels, EveryLevelOfEveryPackIsLineSolvableAndNamed) {
                 SCOPED_TRACE(levelName);
                 const std::string path = fileOf(level->property(gcLevelKey::PATH).asString);
                 ASSERT_FALSE(path.empty());
+                pugi::xml_document document;
                 gcLevelFile file;
-                const gcPuzzleCheck check = checkOf(path, file);
+                const gcPuzzleCheck check = checkOf(path, document, file);
                 EXPECT_NE(check.summary.find(", unique, line-solvable"), std::string::npos) << check.summary;
                 const std::string base = levelName.substr(levelName.find('.') + 1);
                 EXPECT_TRUE(names.contains(base) && twoNames(names.at(base)));
