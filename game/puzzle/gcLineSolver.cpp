@@ -97,7 +97,8 @@ bool gcLineSolver::placeFromLeft(const int* clues, int count, std::uint64_t fill
     fromLeft_[0] = fits_[0] & beforeFirstFilled;
     for (int i = 1; i < count && fromLeft_[i - 1] != 0; ++i) {
         const std::uint64_t separators = shiftUp(fromLeft_[i - 1], clues[i - 1]);
-        fromLeft_[i] = fits_[i] & (spreadUp(separators, open) << 1);
+        gapFromLeft_[i] = spreadUp(separators, open);
+        fromLeft_[i] = fits_[i] & (gapFromLeft_[i] << 1);
     }
     return fromLeft_[count - 1] != 0;
 }
@@ -111,24 +112,22 @@ bool gcLineSolver::placeFromRight(const int* clues, int count, std::uint64_t fil
     fromRight_[last] = fits_[last] & (firstAllowed <= 0 ? ~0ULL : ~lowBits(firstAllowed));
     for (int i = last - 1; i >= 0 && fromRight_[i + 1] != 0; --i) {
         const std::uint64_t separators = fromRight_[i + 1] >> 1;
-        fromRight_[i] = fits_[i] & shiftDown(spreadDown(separators, open), clues[i]);
+        gapFromRight_[i + 1] = spreadDown(separators, open);
+        fromRight_[i] = fits_[i] & shiftDown(gapFromRight_[i + 1], clues[i]);
     }
     return fromRight_[0] != 0;
 }
 
 // A cell can be empty when, for some gap g, runs 0..g-1 fit left of it and
-// runs g..count-1 fit right of it: an empty cell splits the line in two.
+// runs g..count-1 fit right of it: an empty cell splits the line in two. The
+// placement passes left the inner gaps; only the two outer ones are new.
 std::uint64_t gcLineSolver::possiblyEmpty(const int* clues, int count, std::uint64_t filled, std::uint64_t all) const {
     const std::uint64_t open = ~filled & all;
     const std::uint64_t upToFirstFilled = filled == 0 ? all : lowBits(std::countr_zero(filled) + 1);
     const std::uint64_t fromLastFilled = filled == 0 ? all : ~lowBits(63 - std::countl_zero(filled)) & all;
-    std::uint64_t result = 0;
-    for (int g = 0; g <= count; ++g) {
-        const std::uint64_t leftFits =
-            g == 0 ? upToFirstFilled : spreadUp(shiftUp(fromLeft_[g - 1], clues[g - 1]), open);
-        const std::uint64_t rightFits = g == count ? fromLastFilled : spreadDown(fromRight_[g] >> 1, open);
-        result |= leftFits & rightFits;
-    }
+    std::uint64_t result = upToFirstFilled & spreadDown(fromRight_[0] >> 1, open);
+    for (int g = 1; g < count; ++g) result |= gapFromLeft_[g] & gapFromRight_[g];
+    result |= spreadUp(shiftUp(fromLeft_[count - 1], clues[count - 1]), open) & fromLastFilled;
     return result & open;
 }
 

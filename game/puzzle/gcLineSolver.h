@@ -36,6 +36,11 @@ private:
     std::array<std::uint64_t, MAX_RUNS> fits_{};
     std::array<std::uint64_t, MAX_RUNS> fromLeft_{};
     std::array<std::uint64_t, MAX_RUNS> fromRight_{};
+    // For 0 < g < count, the cells an empty gap between runs g-1 and g can
+    // take, as seen from the left (runs 0..g-1 fit before it) and from the
+    // right (runs g.. fit after it).
+    std::array<std::uint64_t, MAX_RUNS> gapFromLeft_{};
+    std::array<std::uint64_t, MAX_RUNS> gapFromRight_{};
 };
 
 }  // namespace nonograms
