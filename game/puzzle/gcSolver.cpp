@@ -1,6 +1,7 @@
 #include "game/puzzle/gcSolver.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace nonograms {
 
@@ -24,7 +25,15 @@ gcSolveResult gcSolver::solve(Clock::time_point deadline) {
         result.verdict = gcVerdict::UNIQUE_LINE_SOLVABLE;
     } else {
         propagator_.rememberLines();
-        probeStamp_.assign(static_cast<std::size_t>(width_) * height_, 0);
+        const std::size_t cells = static_cast<std::size_t>(width_) * height_;
+        probeStamp_.assign(cells, 0);
+        lineWords_ = (width_ + height_ + 63) / 64;
+        lineTime_.assign(width_ + height_, 0);
+        touched_.assign(lineWords_, 0);
+        probedAt_.assign(cells, 0);
+        changes_ = 1;
+        probeScore_.assign(cells, 0);
+        probeLines_.assign(cells * lineWords_, 0);
         search();
         if (solutions_.size() >= 2)
             result.verdict = gcVerdict::MULTIPLE;
@@ -59,15 +68,36 @@ void gcSolver::search() {
 }
 
 bool gcSolver::branch(std::vector<Decision>& decisions, const Branch& best) {
-    decisions.push_back({grid_.trailSize(), best.row, best.col});
-    return tryValue(best.row, best.col, true);
+    const std::size_t mark = grid_.trailSize();
+    decisions.push_back({mark, best.row, best.col});
+    const bool alive = tryValue(best.row, best.col, true);
+    noteChanges(mark);
+    return alive;
 }
 
 bool gcSolver::backtrack(std::vector<Decision>& decisions) {
     const Decision last = decisions.back();
     decisions.pop_back();
+    noteChanges(last.mark);
     grid_.undo(last.mark);
-    return tryValue(last.row, last.col, false);
+    const bool alive = tryValue(last.row, last.col, false);
+    noteChanges(last.mark);
+    return alive;
+}
+
+// The lines of the cells fixed or unfixed from trail entry `from` on have
+// changed. Kept probes must never match again after the count wraps.
+void gcSolver::noteChanges(std::size_t from) {
+    if (++changes_ == std::numeric_limits<std::uint32_t>::max()) {
+        std::fill(probedAt_.begin(), probedAt_.end(), 0);
+        std::fill(lineTime_.begin(), lineTime_.end(), 0);
+        changes_ = 1;
+    }
+    for (std::size_t i = from; i < grid_.trailSize(); ++i) {
+        const int entry = grid_.trailEntry(i);
+        lineTime_[gcSolverGrid::entryRow(entry)] = changes_;
+        lineTime_[height_ + gcSolverGrid::entryCol(entry)] = changes_;
+    }
 }
 
 // Probes round the grid until it is solved, dead, or a whole round since the
@@ -85,7 +115,8 @@ gcSolver::ProbeOutcome gcSolver::reduce(Branch& best) {
         }
         const int row = index / width_;
         const int col = index % width_;
-        const ProbeOutcome outcome = grid_.isKnown(row, col) ? ProbeOutcome::STALLED : probeCell(row, col, best);
+        const bool settled = grid_.isKnown(row, col) || reuseProbe(index, row, col, best);
+        const ProbeOutcome outcome = settled ? ProbeOutcome::STALLED : probeCell(row, col, best);
         if (outcome == ProbeOutcome::DONE || outcome == ProbeOutcome::TIMED_OUT) return outcome;
         if (outcome == ProbeOutcome::PROGRESS) {
             quiet = 0;
@@ -99,6 +130,7 @@ gcSolver::ProbeOutcome gcSolver::reduce(Branch& best) {
 
 gcSolver::ProbeOutcome gcSolver::probeCell(int row, int col, Branch& best) {
     if (timeUp()) return ProbeOutcome::TIMED_OUT;
+    std::fill(touched_.begin(), touched_.end(), 0);
     const std::size_t mark = grid_.trailSize();
     const bool filledOk = tryValue(row, col, true);
     const bool filledSolved = filledOk && grid_.unknown() == 0;
@@ -111,16 +143,48 @@ gcSolver::ProbeOutcome gcSolver::probeCell(int row, int col, Branch& best) {
     if (emptySolved) record();
     if (solutions_.size() >= 2) return ProbeOutcome::DONE;
     // A side that completes the grid holds the only solution with that value.
-    if (!filledOk || !emptyOk || filledSolved || emptySolved)
-        return keepOneSide(mark, filledOk && !filledSolved, emptyOk && !emptySolved);
+    if (!filledOk || !emptyOk || filledSolved || emptySolved) {
+        const ProbeOutcome outcome = keepOneSide(mark, filledOk && !filledSolved, emptyOk && !emptySolved);
+        if (outcome == ProbeOutcome::PROGRESS) noteChanges(mark);
+        return outcome;
+    }
     const long gainEmpty = static_cast<long>(grid_.trailSize() - mark);
     // Branch where the weaker side still fixes the most; among equals prefer
     // the cell whose stronger side fixes less, which keeps the tree balanced.
     const long score = std::min(gainFilled, gainEmpty) * 64 - std::max(gainFilled, gainEmpty);
-    // Ties go to the first cell in row-major order, wherever the round began.
+    consider(best, row, col, score);
+    const ProbeOutcome outcome = learnCommonCells(mark);
+    if (outcome == ProbeOutcome::STALLED) keepProbe(row * width_ + col, score);
+    if (outcome == ProbeOutcome::PROGRESS) noteChanges(mark);
+    return outcome;
+}
+
+// Ties go to the first cell in row-major order, wherever the round began.
+void gcSolver::consider(Branch& best, int row, int col, long score) const {
     const bool earlier = row < best.row || (row == best.row && col < best.col);
     if (score > best.score || (score == best.score && earlier)) best = {row, col, score};
-    return learnCommonCells(mark);
+}
+
+// Every line a probe solved holds a cell it fixed, and so is among the lines
+// it touched: when none of those has changed since, the probe would fix the
+// same cells again and still find no contradiction, so its score stands.
+bool gcSolver::reuseProbe(int cell, int row, int col, Branch& best) const {
+    const std::uint32_t at = probedAt_[cell];
+    if (at == 0) return false;
+    const std::uint64_t* lines = &probeLines_[static_cast<std::size_t>(cell) * lineWords_];
+    for (int w = 0; w < lineWords_; ++w) {
+        for (std::uint64_t bits = lines[w]; bits != 0; bits &= bits - 1) {
+            if (lineTime_[w * 64 + std::countr_zero(bits)] > at) return false;
+        }
+    }
+    consider(best, row, col, probeScore_[cell]);
+    return true;
+}
+
+void gcSolver::keepProbe(int cell, long score) {
+    probedAt_[cell] = changes_;
+    probeScore_[cell] = score;
+    std::copy(touched_.begin(), touched_.end(), probeLines_.begin() + static_cast<std::ptrdiff_t>(cell) * lineWords_);
 }
 
 // The grid holds the empty side; at most one side is left to explore.
@@ -137,8 +201,10 @@ gcSolver::ProbeOutcome gcSolver::keepOneSide(std::size_t mark, bool filledLeft, 
 gcSolver::ProbeOutcome gcSolver::learnCommonCells(std::size_t mark) {
     common_.clear();
     const std::uint32_t stamp = probeNumber_ * 2;
+    touch(grid_.trailEntry(mark));
     for (std::size_t i = mark + 1; i < grid_.trailSize(); ++i) {
         const int entry = grid_.trailEntry(i);
+        touch(entry);
         if (probeStamp_[cellIndex(entry)] == stamp + (entry & 1)) common_.push_back(entry);
     }
     grid_.undo(mark);
@@ -164,7 +230,10 @@ void gcSolver::rememberFilledSide(std::size_t mark) {
     }
     filledSide_.clear();
     for (std::size_t i = mark; i < grid_.trailSize(); ++i) filledSide_.push_back(grid_.trailEntry(i));
-    for (int entry : filledSide_) probeStamp_[cellIndex(entry)] = probeNumber_ * 2 + (entry & 1);
+    for (int entry : filledSide_) {
+        probeStamp_[cellIndex(entry)] = probeNumber_ * 2 + (entry & 1);
+        touch(entry);
+    }
 }
 
 // The filled side was propagated to the end already: its cells are a fixed point.

@@ -5,7 +5,8 @@
 // in both branches become facts, and a branch that completes the grid is a
 // solution, which leaves the other value for any further one. When probing
 // learns nothing, the search branches on the cell whose probes fixed the
-// most, and stops at the second solution.
+// most, and stops at the second solution. A probe whose lines are all as
+// they were at its last run would run the same way: its earlier result stands.
 //
 // The search keeps its state on the heap: one grid that is wound back along
 // its trail of fixed cells, and one entry per open branch. Each branch fixes
@@ -68,6 +69,14 @@ private:
     ProbeOutcome probeCell(int row, int col, Branch& best);
     ProbeOutcome keepOneSide(std::size_t mark, bool filledOk, bool emptyOk);
     ProbeOutcome learnCommonCells(std::size_t mark);
+    void consider(Branch& best, int row, int col, long score) const;
+    bool reuseProbe(int cell, int row, int col, Branch& best) const;
+    void keepProbe(int cell, long score);
+    void touch(int entry) {
+        const int lines[] = {gcSolverGrid::entryRow(entry), height_ + gcSolverGrid::entryCol(entry)};
+        for (int line : lines) touched_[line >> 6] |= std::uint64_t{1} << (line & 63);
+    }
+    void noteChanges(std::size_t from);
     bool tryValue(int row, int col, bool filled);
     void rememberFilledSide(std::size_t mark);
     void replayFilledSide();
@@ -87,6 +96,17 @@ private:
     std::vector<std::uint32_t> probeStamp_;
     std::uint32_t probeNumber_ = 0;
     std::vector<int> common_;
+    // Probe reuse. A line's time is the change count when it last changed
+    // outside a probe (a probe winds its cells back). Per cell, the last probe
+    // that taught nothing: the change count then, its branch score and the
+    // lines either side touched, lineWords_ words per cell.
+    std::uint32_t changes_ = 0;
+    std::vector<std::uint32_t> lineTime_;
+    int lineWords_ = 0;
+    std::vector<std::uint64_t> touched_;
+    std::vector<std::uint32_t> probedAt_;  // 0: no result kept
+    std::vector<long> probeScore_;
+    std::vector<std::uint64_t> probeLines_;
     Clock::time_point deadline_;
     unsigned clockChecks_ = 0;
     bool timedOut_ = false;

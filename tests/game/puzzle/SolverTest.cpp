@@ -54,6 +54,81 @@ void* solveInThread(void* argument) {
     return nullptr;
 }
 
+// The runs of picture cells along a line.
+gcClueLine runsOf(const std::string& line) {
+    gcClueLine runs;
+    int run = 0;
+    for (char cell : line + '.') {
+        if (cell == '#') {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+// A plain search to compare with: rows filled in one by one with every
+// arrangement of their clues, each column's picture cells so far checked
+// against its clue. Counts solutions up to `limit`.
+class PlainSearch {
+public:
+    explicit PlainSearch(const gcNonogram& puzzle) : puzzle_(puzzle), grid_(puzzle.height) {}
+
+    int count(int limit) {
+        limit_ = limit;
+        found_ = 0;
+        fillRow(0);
+        return found_;
+    }
+    const gcPicture& first() const { return first_; }
+
+private:
+    void fillRow(int row) {
+        if (found_ >= limit_) return;
+        if (row == puzzle_.height) {
+            if (found_++ == 0) first_ = grid_;
+            return;
+        }
+        for (unsigned bits = 0; bits < (1U << puzzle_.width); ++bits) {
+            std::string line(puzzle_.width, '.');
+            for (int col = 0; col < puzzle_.width; ++col) line[col] = (bits >> col) & 1U ? '#' : '.';
+            if (runsOf(line) != puzzle_.rows[row]) continue;
+            grid_[row] = line;
+            if (columnsFit(row)) fillRow(row + 1);
+        }
+    }
+
+    // Rows 0..last: every finished run of a column matches its clue, an open
+    // run is no longer than its clue; the last row finishes every run.
+    bool columnsFit(int last) const {
+        for (int col = 0; col < puzzle_.width; ++col) {
+            std::string column;
+            for (int row = 0; row <= last; ++row) column += grid_[row][col];
+            const gcClueLine& clue = puzzle_.columns[col];
+            const gcClueLine runs = runsOf(column);
+            if (last + 1 == puzzle_.height) {
+                if (runs != clue) return false;
+                continue;
+            }
+            const bool open = column.back() == '#';
+            if (runs.size() > clue.size()) return false;
+            for (std::size_t k = 0; k < runs.size(); ++k) {
+                const bool finished = k + 1 < runs.size() || !open;
+                if (finished ? runs[k] != clue[k] : runs[k] > clue[k]) return false;
+            }
+        }
+        return true;
+    }
+
+    const gcNonogram& puzzle_;
+    gcPicture grid_;
+    gcPicture first_;
+    int limit_ = 2;
+    int found_ = 0;
+};
+
 struct SolverCase {
     const char* name;
     gcPicture picture;
@@ -91,6 +166,42 @@ TEST(Solver, JudgesSmallPuzzles) {
             EXPECT_EQ(result.solutions[0], c.picture) << c.name;
         }
     }
+}
+
+// Small random puzzles, and the same with two column clues swapped (often
+// without a solution, or with other ones): the verdict agrees with a plain
+// search, and a unique solution is the one it finds. Probing, its shortcuts
+// and the search must never change a verdict.
+TEST(Solver, AgreesWithAPlainSearchOnSmallRandomPuzzles) {
+    std::mt19937 random(7);
+    int verdicts[5] = {};
+    for (int round = 0; round < 300; ++round) {
+        const int width = 2 + static_cast<int>(random() % 7);
+        const int height = 2 + static_cast<int>(random() % 7);
+        gcNonogram puzzle =
+            gcNonogram::fromPicture(randomPicture(width, height, 35 + random() % 30, static_cast<unsigned>(random())));
+        if (round % 2 == 1) std::swap(puzzle.columns[random() % width], puzzle.columns[random() % width]);
+        if (!puzzle.validate().empty()) continue;
+        SCOPED_TRACE("round " + std::to_string(round));
+        PlainSearch plain(puzzle);
+        const int solutions = plain.count(2);
+        const gcSolveResult result = gcSolver(puzzle).solve();
+        ++verdicts[static_cast<int>(result.verdict)];
+        if (solutions == 0) {
+            EXPECT_EQ(result.verdict, gcVerdict::NO_SOLUTION);
+        } else if (solutions == 1) {
+            EXPECT_TRUE(result.verdict == gcVerdict::UNIQUE_LINE_SOLVABLE ||
+                        result.verdict == gcVerdict::UNIQUE_NEEDS_SEARCH);
+            ASSERT_EQ(result.solutions.size(), 1U);
+            EXPECT_EQ(result.solutions[0], plain.first());
+        } else {
+            EXPECT_EQ(result.verdict, gcVerdict::MULTIPLE);
+        }
+    }
+    // Every verdict but UNDECIDED came up, so each path was compared.
+    for (gcVerdict verdict :
+         {gcVerdict::UNIQUE_LINE_SOLVABLE, gcVerdict::UNIQUE_NEEDS_SEARCH, gcVerdict::MULTIPLE, gcVerdict::NO_SOLUTION})
+        EXPECT_GT(verdicts[static_cast<int>(verdict)], 0) << static_cast<int>(verdict);
 }
 
 TEST(Solver, ContradictoryCluesHaveNoSolution) {
