@@ -1,15 +1,26 @@
 #include "engine/frame/KCEnginePlatform.h"
 
+#include "engine/frame/KCInputRecorder.h"
+#include "engine/frame/KCInputReplay.h"
 #include "engine/frame/KCallbacks.h"
+#include "engine/frame/KEntry.h"
 #include "engine/frame/KResults.h"
+#include "engine/frame/KS_ENGINE.h"
 #include "engine/platform/KCGraphicsDevice.h"
 #include "engine/platform/KKeyStates.h"
+
+#include <cstdio>
 
 namespace KAD {
 
 KCEnginePlatform::KCEnginePlatform(KCGraphicsDevice& device, KS_INPUT& input, const KS_WINDOW_MODE& mode,
-                                   int frameLimit)
-    : device_(device), input_(input), pump_(input, mode), frameLimit_(frameLimit) {}
+                                   int frameLimit, KCInputReplay* replay, KCInputRecorder* recorder)
+    : device_(device),
+      input_(input),
+      pump_(input, mode),
+      replay_(replay),
+      recorder_(recorder),
+      frameLimit_(frameLimit) {}
 
 int KCEnginePlatform::beginScene() {
     const int result = device_.beginScene();
@@ -24,7 +35,19 @@ void KCEnginePlatform::endScene() {
 
 void KCEnginePlatform::processInput() {
     ageKeyStates(input_);
-    pump_.pump();
+    std::vector<KS_INPUT_EVENT> events = pump_.poll();
+    if (replay_) events = replay_->step(events);
+    if (recorder_) recorder_->step(events);
+    pump_.apply(events);
+    if (replay_ && !replay_->error().empty()) endFailedReplay();
+}
+
+// The run cannot go on as the replay meant it to; it ends as a failure, but
+// through the loop's end, so the game still saves and shuts down.
+void KCEnginePlatform::endFailedReplay() {
+    std::fprintf(stderr, "%s\n", replay_->error().c_str());
+    failRun();
+    engineState().running = false;
 }
 
 }  // namespace KAD

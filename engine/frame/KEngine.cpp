@@ -1,6 +1,9 @@
 #include "engine/frame/KEngine.h"
 
+#include "engine/core/KRandom.h"
 #include "engine/frame/KCEnginePlatform.h"
+#include "engine/frame/KCInputRecorder.h"
+#include "engine/frame/KCInputReplay.h"
 #include "engine/frame/KCMainLoop.h"
 #include "engine/frame/KCallbacks.h"
 #include "engine/frame/KEngineGlobals.h"
@@ -9,6 +12,7 @@
 #include "engine/frame/KS_ENGINE.h"
 #include "engine/frame/KS_ENGINE_HOOKS.h"
 #include "engine/frame/KS_ENGINE_KEYS.h"
+#include "engine/frame/KTrace.h"
 #include "engine/platform/KCGraphicsDevice.h"
 #include "engine/platform/KCSystemWindow.h"
 #include "engine/resources/KCResourceCache.h"
@@ -28,6 +32,8 @@ struct Services {
     std::unique_ptr<KCSystemWindow> window;
     std::unique_ptr<KCGraphicsDevice> device;
     std::unique_ptr<KS_CLOCK> frameClock;
+    std::unique_ptr<KCInputReplay> replay;
+    std::unique_ptr<KCInputRecorder> recorder;
     std::unique_ptr<KCEnginePlatform> platform;
     std::unique_ptr<KCMainLoop> loop;
     bool looping = false;  // shutdown runs from CB_LOOP_END, inside the loop
@@ -38,11 +44,13 @@ Services& services() {
     return s;
 }
 
-// The loop and its platform point at the services, so they go with them;
-// a loop still on the stack is dropped once it has returned.
+// The loop and its platform point at the services and the input logs, so
+// they go together; a loop still on the stack is dropped once it has returned.
 void dropLoop(Services& s) {
     s.loop.reset();
     s.platform.reset();
+    s.replay.reset();
+    s.recorder.reset();
 }
 
 std::int32_t fail(const std::string& text) {
@@ -88,6 +96,25 @@ std::int32_t openDevice(Services& s, const KS_ENGINE& engine) {
     return 1;
 }
 
+// Trace, input logs and seed come first: the rest of the start may trace
+// (a replay hears every line, the seed's too) and draw random numbers, and a
+// record that cannot be written stops the start before a window opens.
+std::int32_t applyRunKeys(Services& s) {
+    setTraceEnabled(s.keys.trace);
+    if (!s.keys.record.empty()) {
+        s.recorder = std::make_unique<KCInputRecorder>(s.keys.record);
+        if (const std::string error = s.recorder->error(); !error.empty()) return fail(error);
+    }
+    if (!s.keys.replay.empty()) {
+        s.replay = std::make_unique<KCInputReplay>(s.keys.replay, std::move(s.keys.replayLines), engineHooks().time.now,
+                                                   replayWaitLimitMs());
+    }
+    const std::uint32_t seed = s.keys.seed.value_or(systemRandomSeed());
+    seedRandom(seed);
+    trace("seed: " + std::to_string(seed));
+    return 1;
+}
+
 void openSound() {
     const KS_ENGINE_HOOKS& hooks = engineHooks();
     if (hooks.openSound && hooks.openSound() != 1) {
@@ -109,6 +136,7 @@ std::int32_t engineInitialise(const std::u16string& title) {
     KS_ENGINE& engine = engineState();
     std::string keyError;
     if (readEngineKeys(commandLine(), s.keys, keyError) != 1) return fail(keyError);
+    if (applyRunKeys(s) != 1) return -1;
 
     engine.title = title;
     s.input = std::make_unique<KS_INPUT>();
@@ -120,7 +148,8 @@ std::int32_t engineInitialise(const std::u16string& title) {
     openSound();
     if (engineHooks().createResourceCache) engineHooks().createResourceCache();
 
-    s.platform = std::make_unique<KCEnginePlatform>(*s.device, *s.input, s.window->mode(), s.keys.frames);
+    s.platform = std::make_unique<KCEnginePlatform>(*s.device, *s.input, s.window->mode(), s.keys.frames,
+                                                    s.replay.get(), s.recorder.get());
     s.loop = std::make_unique<KCMainLoop>(engine, *s.frameClock, *s.platform, engineHooks().time);
     setCallback(CB_RELEASE, &releaseService);
     setCallback(CB_STEP, &stepService);

@@ -1,6 +1,7 @@
 #include "engine/frame/KLoadError.h"
 
 #include "engine/frame/KS_ENGINE_HOOKS.h"
+#include "engine/frame/KTrace.h"
 
 namespace KAD {
 
@@ -9,6 +10,9 @@ std::string loadErrorText(const std::string& reference) {
            "\".\nФайл не найден или ошибка синтаксиса. Например: не закрыт какой-либо узел";
 }
 
-void showLoadError(const std::string& reference) { engineHooks().showMessage(loadErrorText(reference), reference); }
+void showLoadError(const std::string& reference) {
+    trace("load error: " + reference);
+    engineHooks().showMessage(loadErrorText(reference), reference);
+}
 
 }  // namespace KAD

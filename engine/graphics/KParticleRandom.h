@@ -1,6 +1,6 @@
 #pragma once
-// The one random sequence every particle emitter draws from: a 32-bit linear
-// congruential generator starting at 0, so a run is repeatable.
+// The random values of the particle emitters, drawn from the engine's one
+// random source (KRandom.h), so a run with "-seed N" repeats its effects.
 
 #include <cstdint>
 
@@ -10,7 +10,5 @@ namespace KAD {
 std::uint32_t particleRandomInt();
 // The next value in [0, 1].
 float particleRandomUnit();
-// Restarts the sequence (tests and replays).
-void seedParticleRandom(std::uint32_t state = 0);
 
 }  // namespace KAD

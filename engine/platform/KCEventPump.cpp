@@ -8,6 +8,8 @@
 namespace KAD {
 
 namespace {
+using Kind = KS_INPUT_EVENT::Kind;
+
 bool carriesDropText(Uint32 type) { return type == SDL_DROPFILE || type == SDL_DROPTEXT; }
 
 int buttonCode(Uint8 button) {
@@ -22,46 +24,66 @@ int buttonCode(Uint8 button) {
             return 0;
     }
 }
+
+KS_INPUT_EVENT withCode(Kind kind, int code) {
+    KS_INPUT_EVENT event;
+    event.kind = kind;
+    event.code = code;
+    return event;
+}
 }  // namespace
 
-void KCEventPump::pump() {
+std::vector<KS_INPUT_EVENT> KCEventPump::poll() {
     std::vector<SDL_Event> events;
     SDL_Event event;
     while (SDL_PollEvent(&event)) events.push_back(event);
-    process(events);
+    std::vector<KS_INPUT_EVENT> translated = translate(events);
     // SDL gives the receiver of a dropped file or text the copy it made; the
     // game takes no drops, so the copies are only freed.
     for (SDL_Event& taken : events) {
         if (carriesDropText(taken.type)) SDL_free(taken.drop.file);
     }
+    return translated;
 }
 
-void KCEventPump::process(const std::vector<SDL_Event>& events) {
+std::vector<KS_INPUT_EVENT> KCEventPump::translate(const std::vector<SDL_Event>& events) const {
+    std::vector<KS_INPUT_EVENT> out;
     // SDL reports one close as both a window event and a quit; the game hears
     // one close request.
     bool closeRequested = false;
     for (std::size_t i = 0; i < events.size(); ++i) {
         const SDL_Event& event = events[i];
         switch (event.type) {
-            case SDL_KEYDOWN: {
-                const bool typed = i + 1 < events.size() && events[i + 1].type == SDL_TEXTINPUT;
-                keyDown(event.key, typed ? &events[++i].text : nullptr);
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const int code = virtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode);
+                const bool typed =
+                    event.type == SDL_KEYDOWN && i + 1 < events.size() && events[i + 1].type == SDL_TEXTINPUT;
+                KS_INPUT_EVENT key = withCode(event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, code);
+                if (typed) key.text = events[++i].text.text;
+                if (code != 0) out.push_back(std::move(key));
                 break;
             }
-            case SDL_KEYUP:
-                keyUp(event.key);
+            case SDL_MOUSEMOTION: {
+                KS_INPUT_EVENT move;
+                move.x = event.motion.x;
+                move.y = event.motion.y;
+                if (mode_.mapsMouse())
+                    letterboxToLogical(mode_.letterbox, event.motion.x, event.motion.y, move.x, move.y);
+                out.push_back(move);
                 break;
-            case SDL_MOUSEMOTION:
-                mouseMoved(event.motion);
-                break;
+            }
             case SDL_MOUSEBUTTONDOWN:
-                button(event.button, true);
-                break;
             case SDL_MOUSEBUTTONUP:
-                button(event.button, false);
+                if (const int code = buttonCode(event.button.button); code != 0) {
+                    out.push_back(
+                        withCode(event.type == SDL_MOUSEBUTTONDOWN ? Kind::ButtonDown : Kind::ButtonUp, code));
+                }
                 break;
             case SDL_WINDOWEVENT:
-                windowEvent(event.window, closeRequested);
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.push_back(withCode(Kind::Activate, 0));
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.push_back(withCode(Kind::Deactivate, 0));
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
                 break;
             case SDL_QUIT:
                 closeRequested = true;
@@ -70,57 +92,46 @@ void KCEventPump::process(const std::vector<SDL_Event>& events) {
                 break;
         }
     }
-    if (closeRequested) callCallback(CB_CLOSE);
+    if (closeRequested) out.push_back(withCode(Kind::Close, 0));
+    return out;
 }
 
-void KCEventPump::keyDown(const SDL_KeyboardEvent& key, const SDL_TextInputEvent* text) {
-    const int code = virtualKeyFromSdl(key.keysym.sym, key.keysym.scancode);
-    if (code == 0) return;
-    pressKey(input_, code);
-    if (keyTypesText(code)) setTypedText(input_, text ? utf8ToUtf16(text->text) : std::u16string());
-    callCallback(CB_KEY_DOWN, code);
-}
-
-void KCEventPump::keyUp(const SDL_KeyboardEvent& key) {
-    const int code = virtualKeyFromSdl(key.keysym.sym, key.keysym.scancode);
-    if (code == 0) return;
-    releaseKey(input_, code);
-    callCallback(CB_KEY_UP, code);
-}
-
-void KCEventPump::mouseMoved(const SDL_MouseMotionEvent& motion) {
-    int x = motion.x, y = motion.y;
-    if (mode_.mapsMouse()) letterboxToLogical(mode_.letterbox, motion.x, motion.y, x, y);
-    moveMouse(input_, x, y);
-    callCallback(CB_MOUSE_MOVE);
-}
-
-void KCEventPump::button(const SDL_MouseButtonEvent& event, bool down) {
-    const int code = buttonCode(event.button);
-    if (code == 0) return;
-    if (down) {
-        pressKey(input_, code);
-        callCallback(CB_KEY_DOWN, code);
-    } else {
-        releaseKey(input_, code);
-        callCallback(CB_KEY_UP, code);
+void KCEventPump::apply(const std::vector<KS_INPUT_EVENT>& events) {
+    for (const KS_INPUT_EVENT& event : events) {
+        switch (event.kind) {
+            case Kind::Move:
+                moveMouse(input_, event.x, event.y);
+                callCallback(CB_MOUSE_MOVE);
+                break;
+            case Kind::KeyDown:
+                keyDown(event);
+                break;
+            case Kind::ButtonDown:
+                pressKey(input_, event.code);
+                callCallback(CB_KEY_DOWN, event.code);
+                break;
+            case Kind::KeyUp:
+            case Kind::ButtonUp:
+                releaseKey(input_, event.code);
+                callCallback(CB_KEY_UP, event.code);
+                break;
+            case Kind::Activate:
+                callCallback(CB_ACTIVATE);
+                break;
+            case Kind::Deactivate:
+                callCallback(CB_DEACTIVATE);
+                break;
+            case Kind::Close:
+                callCallback(CB_CLOSE);
+                break;
+        }
     }
 }
 
-void KCEventPump::windowEvent(const SDL_WindowEvent& window, bool& closeRequested) {
-    switch (window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            callCallback(CB_ACTIVATE);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            callCallback(CB_DEACTIVATE);
-            break;
-        case SDL_WINDOWEVENT_CLOSE:
-            closeRequested = true;
-            break;
-        default:
-            break;
-    }
+void KCEventPump::keyDown(const KS_INPUT_EVENT& key) {
+    pressKey(input_, key.code);
+    if (keyTypesText(key.code)) setTypedText(input_, utf8ToUtf16(key.text));
+    callCallback(CB_KEY_DOWN, key.code);
 }
 
 }  // namespace KAD

@@ -1,5 +1,6 @@
 #include "game/progression/KCPlayerManager.h"
 
+#include "engine/frame/KTrace.h"
 #include "engine/resources/KAtomicFile.h"
 #include "engine/resources/KFileSystem.h"
 #include "engine/resources/KUtf.h"
@@ -118,7 +119,9 @@ bool KCPlayerManager::savePlayers(const std::string& folder, std::string& error)
     std::string bytes;
     StringWriter writer(bytes);
     document.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
-    return KAD::writeFileAtomically(folder + FILE_NAME, bytes, error, {BACKUP_SUFFIX});
+    if (!KAD::writeFileAtomically(folder + FILE_NAME, bytes, error, {BACKUP_SUFFIX})) return false;
+    KAD::trace("saved: " + folder + FILE_NAME);
+    return true;
 }
 
 std::string KCPlayerManager::takeNotice() { return std::exchange(notice_, std::string()); }

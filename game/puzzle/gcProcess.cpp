@@ -1,5 +1,6 @@
 #include "game/puzzle/gcProcess.h"
 
+#include "engine/core/KRandom.h"
 #include "game/app/gcGameEvents.h"
 #include "game/puzzle/gcCommand_Open.h"
 
@@ -37,7 +38,7 @@ void gcProcess::Retired::clear() {
     cells.clear();
 }
 
-gcProcess::gcProcess() : random_(std::random_device{}()) {
+gcProcess::gcProcess() : random_(KAD::randomNext()) {
     registerHandler(gcGameEvent::CELL_OPENED_RIGHT, KAD::Closure<void(gcElement*)>(this, &gcProcess::cellOpened));
     registerHandler(gcGameEvent::CELL_OPENED_WRONG, KAD::Closure<void(gcElement*)>(this, &gcProcess::cellOpened));
     registerHandler(gcGameEvent::MOVE_UNDONE, KAD::Closure<void(gcCellList)>(this, &gcProcess::moveUndone));

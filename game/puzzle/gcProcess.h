@@ -123,7 +123,7 @@ private:
     Retired retired_;
     int passDepth_ = 0;
     unsigned fieldGeneration_ = 0;  // counts resets: a walk over the cells or moves of an old field stops
-    std::mt19937 random_;
+    std::mt19937 random_;           // seeded from the engine's random source, so "-seed" repeats bonus cells and hints
     float openDelay_ = 0.0f;
     bool selecting_ = false;
     bool pointerOverField_ = false;

@@ -1,7 +1,7 @@
 #include "GraphicsFixture.h"
+#include "engine/core/KRandom.h"
 #include "engine/graphics/G_PARTICLES.h"
 #include "engine/graphics/G_SPRITE.h"
-#include "engine/graphics/KParticleRandom.h"
 #include "engine/resources/KXmlValue.h"
 
 #include <pugixml.hpp>
@@ -14,7 +14,7 @@ namespace {
 
 class ParticlesTest : public GraphicsTest {
 protected:
-    ParticlesTest() { seedParticleRandom(0); }
+    ParticlesTest() { seedRandom(0); }
 
     static std::vector<glm::vec2> positions(const KC_PARTICLE_SYSTEM& system) {
         std::vector<glm::vec2> out;
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ParticlesTest, AFixedSeedGivesTheSameParticles) {
     auto runOnce = [this] {
-        seedParticleRandom(0);
+        seedRandom(0);
         G_PARTICLES p =
             loaded(R"(<p texture="t" area="40" spreadAngle="1.5" frequency="60"><velocity>0 -100</velocity></p>)");
         p.system.start();
