@@ -31,6 +31,8 @@ constexpr std::uint32_t PUZZLE_CLEAR = 0xFF2E3440;
 constexpr const char* GUI_GALLERY = "gui";
 // "-testscene windows" shows the windows gallery.
 constexpr const char* WINDOW_GALLERY = "windows";
+// "-testscene puzzle" plays the demo levels one after another.
+constexpr const char* PUZZLE_DEMO = "puzzle";
 
 std::unique_ptr<gcScene> gScene;
 bool gLoadFailed = false;
@@ -43,20 +45,22 @@ std::int32_t loadFailed(const std::string& reference) {
     return KR_GAME_INIT_FAILED;
 }
 
+bool puzzleDemo(const KCPropertyMap& keys) { return keys.value("testscene").asString == PUZZLE_DEMO; }
+
 std::int32_t openScene(const KCPropertyMap& keys) {
-    if (keys.find("testscene") != nullptr && keys.value("testscene").asString == GUI_GALLERY) {
+    if (keys.value("testscene").asString == GUI_GALLERY) {
         auto gallery = std::make_unique<gcGuiGallery>();
         if (!gallery->failedResource().empty()) return loadFailed(gallery->failedResource());
         gScene = std::move(gallery);
         return 1;
     }
-    if (keys.find("testscene") != nullptr && keys.value("testscene").asString == WINDOW_GALLERY) {
+    if (keys.value("testscene").asString == WINDOW_GALLERY) {
         auto gallery = std::make_unique<gcWindowGallery>();
         if (!gallery->failedResource().empty()) return loadFailed(gallery->failedResource());
         gScene = std::move(gallery);
         return 1;
     }
-    if (keys.find("testscene") != nullptr) {
+    if (!puzzleDemo(keys)) {
         gScene = std::make_unique<gcTestScene>(*graphicsDevice());
         return 1;
     }
@@ -132,7 +136,7 @@ std::int32_t gcTestAppMain(std::intptr_t) {
         engineShutdown();
         return gLoadFailed ? KR_LOAD_ERROR : KR_START_FAILED;
     }
-    engineSetClearColor(commandLine()->find("testscene") != nullptr ? TEST_SCENE_CLEAR : PUZZLE_CLEAR);
+    engineSetClearColor(puzzleDemo(*commandLine()) ? PUZZLE_CLEAR : TEST_SCENE_CLEAR);
     engineRunLoop();
     return KR_NORMAL_END;
 }

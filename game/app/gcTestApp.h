@@ -1,9 +1,10 @@
 #pragma once
-// The game's main handler while the game's own start-up does not exist yet:
-// it installs handlers that run the engine with the puzzle demo, or with the
-// test scene when the command line holds "-testscene", so the window, the
-// loop, input and the device can be seen working end to end. "-level REF"
-// opens that level first. F11 switches between the window and fullscreen.
+// The main handler for "-testscene": it installs handlers that run the
+// engine with its test scene, or with "-testscene gui", "windows" or
+// "puzzle" the widget gallery, the windows gallery or the puzzle demo, so
+// the window, the loop, input and the device can be seen working end to
+// end. With the demo, "-level REF" opens that level first. F11 switches
+// between the window and fullscreen.
 
 #include <cstdint>
 

@@ -1,4 +1,5 @@
-// The game finds its data beside itself, whatever folder it starts in, and
+// The program (here the puzzle demo, which shares the game's start) finds
+// its data beside itself, whatever folder it starts in, and
 // ends with the load-error status, after naming what is missing, when that
 // data is missing or damaged: never an empty window that ends as a success.
 
@@ -44,8 +45,8 @@ struct DataFolderTest : ::testing::Test {
 };
 
 TEST_F(DataFolderTest, StartedFromAnotherFolderTheGameShowsItsPuzzleAndMakesNothingThere) {
-    const gcTest::GameRun run =
-        gcTest::runGame({"-frames", "30", "-screenshot", "shot.png"}, {}, {.folder = elsewhere});
+    const gcTest::GameRun run = gcTest::runGame({"-testscene", "puzzle", "-frames", "30", "-screenshot", "shot.png"},
+                                                {}, {.folder = elsewhere});
     ASSERT_EQ(run.status, 0) << run.output;
     const gcTest::Picture shot = gcTest::loadPicture(elsewhere / "shot.png");
     ASSERT_EQ(shot.width, 1024) << "the screenshot path is taken from the starting folder";
@@ -99,7 +100,7 @@ TEST_F(DataFolderTest, MissingOrDamagedDataEndsWithTheLoadErrorAfterNamingIt) {
         if (c.start == BUILT_DATA) copyResources();
         c.damage();
         std::vector<std::string> arguments = c.arguments;
-        arguments.insert(arguments.end(), {"-frames", "5"});
+        arguments.insert(arguments.end(), {"-testscene", "puzzle", "-frames", "5"});
         const gcTest::GameRun run =
             gcTest::runGame(arguments, {}, {.program = copy / "nonograms", .folder = elsewhere});
         EXPECT_EQ(run.status, LOAD_ERROR_STATUS) << c.what << "\n" << run.output;

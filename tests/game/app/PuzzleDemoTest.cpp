@@ -46,8 +46,8 @@ TEST(PuzzleDemo, EveryDemoLevelOpensWithItsClues) {
     for (const fs::directory_entry& file : fs::directory_iterator(LEVELS)) {
         ++levels;
         const std::string name = file.path().filename().string();
-        const gcTest::GameRun run =
-            gcTest::runGame({"-level", "data/share/levels/demo " + name, "-frames", "3", "-screenshot", shot.string()});
+        const gcTest::GameRun run = gcTest::runGame({"-testscene", "puzzle", "-level", "data/share/levels/demo " + name,
+                                                     "-frames", "3", "-screenshot", shot.string()});
         ASSERT_EQ(run.status, 0) << name << ": " << run.output;
         const gcTest::Picture picture = gcTest::loadPicture(shot);
         ASSERT_EQ(picture.width, 1024) << name;
