@@ -68,7 +68,7 @@ void gcLongLineSolver::fillForward(const int* clues, int count, int length) {
             const int start = i - run;
             // Run j-1 ends at cell i-1 after the runs before it and their gap.
             const bool endsHere = (start == 0 ? j == 1 : previous[start - 1] != 0) && runFits(start, run, length);
-            row[i] = endsHere || (canEmpty(i - 1) && row[i - 1]);
+            row[i] = endsHere ? FITS | RUN_ENDS : (canEmpty(i - 1) && row[i - 1] != 0 ? FITS : 0);
         }
     }
 }
@@ -112,16 +112,16 @@ bool gcLongLineSolver::markPossible(const int* clues, int count, int length) {
             mayBeEmpty_[i] |= canEmpty(i) && forward_[row + i] && backward_[row + i + 1];
         if (j < count) first += clues[j] + 1;
     }
+    // The forward pass marked where run j can end after the runs before it.
     for (int j = 0, first = 0; j < count; first += clues[j] + 1, ++j) {
         const int run = clues[j];
-        const std::uint8_t* before = &forward_[static_cast<std::size_t>(j) * stride_];
+        const std::uint8_t* ends = &forward_[static_cast<std::size_t>(j + 1) * stride_];
         const std::uint8_t* after = &backward_[static_cast<std::size_t>(j + 1) * stride_];
         const int lastStart = length - total + first + 1;
         for (int start = first; start <= lastStart; ++start) {
             const int end = start + run;
-            if (!(start == 0 ? j == 0 : before[start - 1] != 0)) continue;
+            if ((ends[end] & RUN_ENDS) == 0) continue;
             if (!(end == length ? j == count - 1 : after[end + 1] != 0)) continue;
-            if (!runFits(start, run, length)) continue;
             ++coverage_[start];
             --coverage_[end];
         }

@@ -35,7 +35,10 @@ private:
     int stride_ = 0;                      // length + 2 entries per row of the tables
     std::vector<std::uint8_t> isFilled_;  // per cell: known filled
     std::vector<int> emptyBefore_;        // known empty cells among the first i
-    // forward_[j * stride_ + i]: runs 0..j-1 fit in cells 0..i-1.
+    // forward_[j * stride_ + i]: FITS when runs 0..j-1 fit in cells 0..i-1,
+    // and RUN_ENDS as well when they fit with run j-1 ending at cell i-1.
+    static constexpr std::uint8_t FITS = 1;
+    static constexpr std::uint8_t RUN_ENDS = 2;
     std::vector<std::uint8_t> forward_;
     // backward_[j * stride_ + i]: runs j..count-1 fit in cells i..length-1.
     std::vector<std::uint8_t> backward_;
