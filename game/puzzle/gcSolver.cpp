@@ -149,9 +149,10 @@ gcSolver::ProbeOutcome gcSolver::probeCell(int row, int col, Branch& best) {
         return outcome;
     }
     const long gainEmpty = static_cast<long>(grid_.trailSize() - mark);
-    // Branch where the weaker side still fixes the most; among equals prefer
-    // the cell whose stronger side fixes less, which keeps the tree balanced.
-    const long score = std::min(gainFilled, gainEmpty) * 64 - std::max(gainFilled, gainEmpty);
+    // Branch where the weaker side fixes much and the two sides are alike: a
+    // cell whose one side fixes far more than the other makes a lopsided,
+    // deeper tree. The weaker side counts four times against the stronger.
+    const long score = std::min(gainFilled, gainEmpty) * 4 - std::max(gainFilled, gainEmpty);
     consider(best, row, col, score);
     const ProbeOutcome outcome = learnCommonCells(mark);
     if (outcome == ProbeOutcome::STALLED) keepProbe(row * width_ + col, score);
