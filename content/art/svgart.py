@@ -213,25 +213,31 @@ def paeth(a, b, c):
 
 
 def read_rgba(png):
-    """Width, height and RGBA rows of an 8-bit RGBA, non-interlaced PNG."""
+    """Width, height and RGBA rows of an 8-bit RGB or RGBA, non-interlaced PNG.
+
+    rsvg-convert leaves out the alpha channel of a picture that covers every
+    pixel (a background); such rows come back fully opaque."""
     chunks, at = {}, 8
     while at < len(png):
         length, kind = struct.unpack(">I4s", png[at:at + 8])
         chunks.setdefault(kind, []).append(png[at + 8:at + 8 + length])
         at += 12 + length
     width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"][0])
-    if (depth, colour, interlace) != (8, 6, 0):
-        raise ArtError("rsvg-convert wrote a PNG that is not 8-bit RGBA")
-    raw, stride, rows = zlib.decompress(b"".join(chunks[b"IDAT"])), width * 4, []
+    if depth != 8 or colour not in (2, 6) or interlace != 0:
+        raise ArtError("rsvg-convert wrote a PNG that is not 8-bit RGB or RGBA")
+    step = 4 if colour == 6 else 3
+    raw, stride, rows = zlib.decompress(b"".join(chunks[b"IDAT"])), width * step, []
     previous = bytearray(stride)
     for y in range(height):
         kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
         for x in range(stride):
-            left = line[x - 4] if x >= 4 else 0
-            up, corner = previous[x], previous[x - 4] if x >= 4 else 0
+            left = line[x - step] if x >= step else 0
+            up, corner = previous[x], previous[x - step] if x >= step else 0
             line[x] = (line[x] + (0, left, up, (left + up) // 2, paeth(left, up, corner))[kind]) & 255
-        rows.append(line)
         previous = line
+        if step == 3:
+            line = bytearray(b"".join(bytes(line[x:x + 3]) + b"\xff" for x in range(0, stride, 3)))
+        rows.append(line)
     return width, height, rows
 
 
