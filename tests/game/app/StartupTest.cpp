@@ -42,8 +42,10 @@ struct StartupTest : ::testing::Test {
     }
     void TearDown() override { fs::remove_all(folder); }
 
+    // A replay's waits get four minutes: a sanitized build on a busy
+    // machine can take more than the usual 30 s to reach the title.
     gcTest::GameRun run(std::vector<std::string> arguments, const gcTest::GameStart& start = {}) {
-        return gcTest::runGame(arguments, {"XDG_DATA_HOME=" + user.string()}, start);
+        return gcTest::runGame(arguments, {"XDG_DATA_HOME=" + user.string(), "KAD_REPLAY_WAIT_MS=240000"}, start);
     }
     // The program beside a copy of the data, to damage the copy.
     gcTest::GameStart copyGame() {
@@ -120,6 +122,32 @@ TEST_F(StartupTest, ALevelAskedForStartsAfterLoadingAndABadOneBringsBackTheTitle
     EXPECT_FALSE(has(bad.output, "level started")) << bad.output;
     EXPECT_TRUE(has(bad.output, "could not be started")) << bad.output;
     EXPECT_TRUE(has(bad.output, "window shown: Title")) << "never an empty screen\n" << bad.output;
+}
+
+// Played through the replay: the title's Exit asks first and Yes ends the
+// game normally; a focus loss while loading only pauses (nothing is saved
+// before the profiles are read), one in a level saves at once.
+TEST_F(StartupTest, ThePlayerLeavesByTheTitlesExitAndFocusLossesPauseAndSave) {
+    const fs::path replay = folder / "exit.txt";
+    std::ofstream(replay) << "frames 1\ndeactivate\nframes 1\nactivate\n"
+                             "wait window shown: Title\nmove 512 514\nbutton down 1\nframes 1\nbutton up 1\n"
+                             "wait window shown: Confirm_Exit\nmove 422 424\nbutton down 1\nframes 1\nbutton up 1\n"
+                             "frames 600\n";
+    const gcTest::GameRun exit = run({"-trace", "-replay", replay.string()});
+    ASSERT_EQ(exit.status, 0) << exit.output;
+    EXPECT_TRUE(has(exit.output, "window shown: Confirm_Exit\n")) << exit.output;
+    ASSERT_TRUE(has(exit.output, "saved: " + settingsCopy.string())) << exit.output;
+    EXPECT_GT(exit.output.find("saved: "), exit.output.find("window shown: Confirm_Exit"))
+        << "a focus loss while loading saves nothing; the end saves\n"
+        << exit.output;
+
+    const fs::path level = folder / "level.txt";
+    std::ofstream(level)
+        << "wait level started\nframes 2\ndeactivate\nwait saved: \nframes 2\nactivate\nframes 2\nclose\n";
+    const gcTest::GameRun paused = run({"-trace", "-level", "pack01:1", "-replay", level.string()});
+    ASSERT_EQ(paused.status, 0) << paused.output;
+    EXPECT_LT(paused.output.find("level started: pack01:1"), paused.output.find("saved: " + settingsCopy.string()))
+        << paused.output;
 }
 
 }  // namespace
