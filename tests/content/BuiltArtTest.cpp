@@ -80,6 +80,46 @@ constexpr Picture PICTURES[] = {
     {"share/gameplay/icon_48.png", 48, 48, 1},
     {"share/gameplay/icon_128.png", 128, 128, 1},
     {"share/gameplay/icon_256.png", 256, 256, 1},
+    // The play backgrounds of each pack and the menus' desk, full screen.
+    {"share/image/backgrounds/bg_tutorial01.png", 1024, 768, 1},
+    {"share/image/backgrounds/bg_pack01.png", 1024, 768, 1},
+    {"share/image/backgrounds/bg_pack02.png", 1024, 768, 1},
+    {"share/image/backgrounds/bg_pack03.png", 1024, 768, 1},
+    {"share/image/backgrounds/bg_pack04.png", 1024, 768, 1},
+    {"share/image/backgrounds/bg_pack05.png", 1024, 768, 1},
+    {"share/image/backgrounds/bg_pack06.png", 1024, 768, 1},
+    {"share/image/backgrounds/bg_menu.png", 1024, 768, 1},
+    // The pack selection: a cover per pack the size of its item, the lock
+    // laid over a closed one, the price's tag.
+    {"share/image/packs/cover_tutorial01.png", 240, 160, 1},
+    {"share/image/packs/cover_pack01.png", 240, 160, 1},
+    {"share/image/packs/cover_pack02.png", 240, 160, 1},
+    {"share/image/packs/cover_pack03.png", 240, 160, 1},
+    {"share/image/packs/cover_pack04.png", 240, 160, 1},
+    {"share/image/packs/cover_pack05.png", 240, 160, 1},
+    {"share/image/packs/cover_pack06.png", 240, 160, 1},
+    {"share/image/packs/pack_lock.png", 240, 160, 1},
+    {"share/image/packs/price_tag.png", 96, 36, 1},
+    // Level tiles the size of the level page's items, stars for the tiles and
+    // the finish window, hearts and coins for their bars, the shop's goods.
+    {"share/image/icons/level_locked.png", 96, 96, 1},
+    {"share/image/icons/level_open.png", 96, 96, 1},
+    {"share/image/icons/level_solved.png", 96, 96, 1},
+    {"share/image/icons/star_full_24.png", 24, 24, 1},
+    {"share/image/icons/star_empty_24.png", 24, 24, 1},
+    {"share/image/icons/star_full_64.png", 64, 64, 1},
+    {"share/image/icons/star_empty_64.png", 64, 64, 1},
+    {"share/image/icons/heart_full_32.png", 32, 32, 1},
+    {"share/image/icons/heart_empty_32.png", 32, 32, 1},
+    {"share/image/icons/heart_full_48.png", 48, 48, 1},
+    {"share/image/icons/heart_empty_48.png", 48, 48, 1},
+    {"share/image/icons/coin_32.png", 32, 32, 1},
+    {"share/image/icons/coin_48.png", 48, 48, 1},
+    {"share/image/icons/shop_life.png", 96, 96, 1},
+    {"share/image/icons/shop_refill.png", 96, 96, 1},
+    {"share/image/icons/shop_hints.png", 96, 96, 1},
+    {"share/image/icons/shop_errors.png", 96, 96, 1},
+    {"share/image/icons/trophy_locked.png", 96, 96, 1},
     // The engine's test scene.
     {"testscene/ball.png", 64, 64, 1},
     {"testscene/strip.png", 64, 64, 4},
@@ -93,6 +133,21 @@ TEST(BuiltArt, EveryPictureIsAPngOfTheSizeItsUsersExpect) {
         ASSERT_TRUE(size.png) << "missing, or not a PNG";
         EXPECT_EQ(size.width, picture.frameWidth * picture.frames);
         EXPECT_EQ(size.height, picture.frameHeight);
+    }
+}
+
+// Every trophy motif comes in the three metals, all at the size of the
+// trophy list's icons.
+TEST(BuiltArt, EveryTrophyMotifComesInEachMetal) {
+    for (const char* motif : {"cup", "star", "crown", "wreath", "shield", "bolt", "heart", "grid"}) {
+        for (const char* metal : {"gold", "silver", "bronze"}) {
+            const std::string file = std::string("share/image/icons/trophy_") + motif + "_" + metal + ".png";
+            SCOPED_TRACE(file);
+            const PngSize size = readPngHeader(std::string(KAD_BIN_DIR) + "/Resources/data/" + file);
+            ASSERT_TRUE(size.png) << "missing, or not a PNG";
+            EXPECT_EQ(size.width, 96u);
+            EXPECT_EQ(size.height, 96u);
+        }
     }
 }
 

@@ -133,6 +133,32 @@ TEST_F(SvgArtTest, SizeScalesTheWholePictureAndCropKeepsAPart) {
     EXPECT_EQ(pixels.at(1, 0)[3], 0);
 }
 
+// A picture that covers every pixel (a background) comes from the rasteriser
+// without an alpha channel; it still becomes the RGBA picture the game loads,
+// opaque everywhere and with its colours, a gradient's rows included.
+TEST_F(SvgArtTest, AnOpaquePictureBecomesAnOpaqueRgbaPicture) {
+    write("opaque.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4">
+  <defs><linearGradient id="g" x2="1"><stop offset="0" stop-color="#000000"/>
+  <stop offset="1" stop-color="#FFFFFF"/></linearGradient></defs>
+  <rect width="6" height="2" fill="#204080"/><rect y="2" width="6" height="2" fill="url(#g)"/>
+</svg>)svg");
+    const ToolRun run = draw("opaque.svg");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string png = read("out.png");
+    ASSERT_GT(png.size(), 26u);
+    EXPECT_EQ(png[25], 6) << "the PNG's colour type is not RGBA";
+    const Pixels pixels = load(path("out.png"));
+    ASSERT_EQ(pixels.width, 6);
+    for (int x = 0; x < 6; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(std::vector<int>(pixels.at(x, 0), pixels.at(x, 0) + 4), (std::vector<int>{0x20, 0x40, 0x80, 255}));
+        EXPECT_EQ(pixels.at(x, 3)[3], 255);
+        if (x > 0) {
+            EXPECT_GT(pixels.at(x, 3)[0], pixels.at(x - 1, 3)[0]) << "the gradient does not rise";
+        }
+    }
+}
+
 TEST_F(SvgArtTest, ASourceItCannotDrawGivesOneClearLineAndKeepsTheEarlierPicture) {
     const std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2">)svg";
     const struct {
