@@ -51,6 +51,7 @@ public:
         if (rest_.empty() || rest_.front() != '"') return false;
         std::size_t i = 1;
         for (; i < rest_.size() && rest_[i] != '"'; ++i) {
+            if (rest_[i] == '\0') return false;  // written as \x00, which no text holds
             if (rest_[i] != '\\') {
                 text += rest_[i];
             } else if (!escape(i, text)) {

@@ -10,6 +10,7 @@
 namespace {
 
 using namespace KAD;
+using namespace std::string_view_literals;
 using Kind = KS_INPUT_EVENT::Kind;
 using LineKind = KS_INPUT_LOG_LINE::Kind;
 
@@ -107,6 +108,11 @@ TEST(InputLog, ADamagedLineIsRefusedWithItsNumber) {
         EXPECT_TRUE(error.starts_with("line 3: ")) << c.line << ": " << error;
         EXPECT_NE(error.find(c.complaint), std::string::npos) << c.line << ": " << error;
     }
+    // The writer escapes a zero byte, which the reader refuses, so it may not stand raw either.
+    std::vector<KS_INPUT_LOG_LINE> lines;
+    std::string error;
+    EXPECT_FALSE(readInputLog("key down 65 \"a\0b\""sv, lines, error));
+    EXPECT_EQ(error, "line 1: the typed text must be one quoted text of at most 31 bytes.");
 }
 
 TEST(InputLog, AFileErrorNamesTheFileAndLine) {
