@@ -20,7 +20,7 @@ using gcTest::Picture;
 
 TEST(TestSceneShotTest, ThirtyFramesMatchTheReferencePicture) {
     const fs::path shot = fs::temp_directory_path() / ("test-scene-" + std::to_string(::getpid()) + ".png");
-    ASSERT_EQ(gcTest::runGame({"-frames", "30", "-screenshot", shot.string(), "-testscene"}).status, 0);
+    ASSERT_EQ(gcTest::runGame({"-frames", "30", "-seed", "0", "-screenshot", shot.string(), "-testscene"}).status, 0);
     const Picture actual = loadPicture(shot);
     fs::remove(shot);
     const Picture reference = loadPicture(fs::path(KAD_TEST_DATA_DIR) / "testscene" / "reference.png");
