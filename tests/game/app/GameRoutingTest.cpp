@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,8 +108,11 @@ protected:
     bool traced(const std::string& line) const { return std::find(trace_.begin(), trace_.end(), line) != trace_.end(); }
     void startLevel() {
         ASSERT_TRUE(game_->startLevel("pack01:1"));
-        steps(2);
+        settle();
     }
+    // The manager takes one finished window off its list per update, so a
+    // screen switch that hides several needs as many steps.
+    void settle() { steps(static_cast<int>(std::size(WINDOW_NAMES)) + 1); }
 
     nonograms::test::TempFolder user_{"routing"};
     std::unique_ptr<KCResourceCache> cache_;
@@ -173,12 +177,12 @@ TEST_F(GameRoutingTest, SwitchingScreensLeavesNoWindowOfTheOldOne) {
     steps(2);
     EXPECT_TRUE(shown("Level_Title") && shown("Levels") && shown("Sidebar"));
     game_->showScreen(gcScreen::PACKS);
-    steps(2);
+    settle();
     EXPECT_FALSE(shown("Level_Title") || shown("Levels"));
     EXPECT_TRUE(shown("Pack_Title") && shown("Packs") && shown("Back"));
     EXPECT_TRUE(traced("scene: packs"));
     game_->returnToTitle();
-    steps(2);
+    settle();
     for (const char* name : {"Pack_Title", "Packs", "Back", "Sidebar", "Heart"}) EXPECT_FALSE(shown(name)) << name;
     EXPECT_TRUE(shown("Title"));
 }
