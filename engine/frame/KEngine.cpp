@@ -36,6 +36,7 @@ struct Services {
     std::unique_ptr<KCInputRecorder> recorder;
     std::unique_ptr<KCEnginePlatform> platform;
     std::unique_ptr<KCMainLoop> loop;
+    KS_TIME_SOURCE time;   // the loop's and the frame clock's
     bool looping = false;  // shutdown runs from CB_LOOP_END, inside the loop
 };
 
@@ -109,6 +110,10 @@ std::int32_t applyRunKeys(Services& s) {
         s.replay = std::make_unique<KCInputReplay>(s.keys.replay, std::move(s.keys.replayLines), engineHooks().time.now,
                                                    replayWaitLimitMs());
     }
+    // Recorded and replayed runs step their clock by the loop's own waits, so
+    // the same input lands in the same state; the replay's wait limit stays
+    // on real time.
+    s.time = s.replay || s.recorder ? steppedTimeSource(engineHooks().time) : engineHooks().time;
     const std::uint32_t seed = s.keys.seed.value_or(systemRandomSeed());
     seedRandom(seed);
     trace("seed: " + std::to_string(seed));
@@ -143,14 +148,14 @@ std::int32_t engineInitialise(const std::u16string& title) {
     setInputState(s.input.get());
     if (openWindow(s, engine) != 1 || openDevice(s, engine) != 1) return -1;
 
-    s.frameClock = std::make_unique<KS_CLOCK>(makeClock(engineHooks().time.now(), &gFrameDelta));
+    s.frameClock = std::make_unique<KS_CLOCK>(makeClock(s.time.now(), &gFrameDelta));
     setFrameClock(s.frameClock.get());
     openSound();
     if (engineHooks().createResourceCache) engineHooks().createResourceCache();
 
     s.platform = std::make_unique<KCEnginePlatform>(*s.device, *s.input, s.window->mode(), s.keys.frames,
                                                     s.replay.get(), s.recorder.get());
-    s.loop = std::make_unique<KCMainLoop>(engine, *s.frameClock, *s.platform, engineHooks().time);
+    s.loop = std::make_unique<KCMainLoop>(engine, *s.frameClock, *s.platform, s.time);
     setCallback(CB_RELEASE, &releaseService);
     setCallback(CB_STEP, &stepService);
     if (!hasCallback(CB_INIT)) return KR_MISSING;

@@ -1,6 +1,7 @@
 #include "engine/frame/KS_TIME_SOURCE.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace KAD {
@@ -12,6 +13,17 @@ KS_TIME_SOURCE systemTimeSource() {
         return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
     };
     source.sleep = [](std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    return source;
+}
+
+KS_TIME_SOURCE steppedTimeSource(const KS_TIME_SOURCE& real) {
+    auto clock = std::make_shared<std::uint32_t>(real.now());
+    KS_TIME_SOURCE source;
+    source.now = [clock] { return *clock; };
+    source.sleep = [clock, sleep = real.sleep](std::uint32_t ms) {
+        sleep(ms);
+        *clock += ms;
+    };
     return source;
 }
 

@@ -16,4 +16,10 @@ struct KS_TIME_SOURCE {
 // Monotonic milliseconds truncated to 32 bits, and a real sleep.
 KS_TIME_SOURCE systemTimeSource();
 
+// Time that passes only by sleeping: it starts at real's now, and each sleep
+// sleeps on real and moves it on by exactly that much. A loop on it runs the
+// same steps with the same deltas however long drawing takes, which is what
+// lets a recorded run replay step for step.
+KS_TIME_SOURCE steppedTimeSource(const KS_TIME_SOURCE& real);
+
 }  // namespace KAD

@@ -2,6 +2,7 @@
 #include "engine/frame/KCallbacks.h"
 #include "engine/frame/KEngineGlobals.h"
 #include "engine/frame/KResults.h"
+#include "engine/frame/KS_TIME_SOURCE.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,25 @@ TEST(Clock, TicksMeasureAcrossTheCounterWrapAndRespectTheCap) {
     EXPECT_EQ(tickClock(clock, 5010), MAX_DELTA);
     EXPECT_FLOAT_EQ(clock.total, 0.032f + MAX_DELTA);
     EXPECT_EQ(clock.start, 0xFFFFFFF0u);
+}
+
+// Drawing that takes real time must not change a stepped run: its time moves
+// by the loop's sleeps alone, and those still sleep for real.
+TEST(SteppedTime, MovesOnlyBySleepingAndSleepsForReal) {
+    std::uint32_t real = 1000;
+    std::vector<std::uint32_t> realSleeps;
+    const KS_TIME_SOURCE stepped = steppedTimeSource({[&real] { return real; },
+                                                      [&](std::uint32_t ms) {
+                                                          realSleeps.push_back(ms);
+                                                          real += ms;
+                                                      }});
+    EXPECT_EQ(stepped.now(), 1000u);
+    real += 250;  // a slow frame
+    EXPECT_EQ(stepped.now(), 1000u);
+    stepped.sleep(17);
+    stepped.sleep(16);
+    EXPECT_EQ(stepped.now(), 1033u);
+    EXPECT_EQ(realSleeps, (std::vector<std::uint32_t>{17, 16}));
 }
 
 }  // namespace

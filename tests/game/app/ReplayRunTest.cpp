@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,41 @@ TEST_F(ReplayRunTest, AReplayEndingInCloseEndsTheGameNormallyAndARecordOfItRepla
         << recorded.str();
     const gcTest::GameRun again = run({"-replay", record});
     EXPECT_EQ(again.status, 0) << again.output;
+}
+
+// The trace lines of a run, without the seed line that starts every one.
+std::vector<std::string> traceOf(const std::string& output) {
+    static const char* const prefixes[] = {"scene: ",     "window shown: ", "window hidden: ", "level started: ",
+                                           "level won: ", "level lost: ",   "saved: ",         "load error: "};
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        for (const char* prefix : prefixes) {
+            if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// A record holds no waits: it replays to the same run because recorded and
+// replayed runs step their clocks alike, however long the machine takes.
+TEST_F(ReplayRunTest, ARecordedPlayReplaysToTheSameTrace) {
+    const std::string script = write("exit.txt",
+                                     "wait window shown: Title\nmove 512 514\nbutton down 1\nframes 1\nbutton up 1\n"
+                                     "wait window shown: Confirm_Exit\nframes 20\nmove 422 424\nbutton down 1\n"
+                                     "frames 1\nbutton up 1\nframes 600\n");
+    const std::string record = (folder / "record.txt").string();
+    const gcTest::GameRun played =
+        run({"-replay", script, "-record", record, "-seed", "3", "-trace"}, {"KAD_REPLAY_WAIT_MS=240000"});
+    ASSERT_EQ(played.status, 0) << played.output;
+    const std::vector<std::string> trace = traceOf(played.output);
+    ASSERT_FALSE(trace.empty());
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "window shown: Confirm_Exit"), trace.end()) << played.output;
+
+    fs::remove_all(folder / "data");  // the replay starts as the first run did
+    const gcTest::GameRun again = run({"-replay", record, "-seed", "3", "-trace"});
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(traceOf(again.output), trace) << again.output;
 }
 
 TEST_F(ReplayRunTest, AWaitForATraceLineThatNeverComesEndsWithStatusOne) {
