@@ -8,6 +8,7 @@
 #include "engine/frame/KResults.h"
 #include "engine/frame/KS_CLOCK.h"
 #include "engine/frame/KS_ENGINE.h"
+#include "engine/frame/KS_ENGINE_HOOKS.h"
 #include "engine/platform/KCSystemWindow.h"
 #include "engine/resources/KCResourceCache.h"
 #include "engine/resources/KDataPaths.h"
@@ -100,6 +101,10 @@ void gcApplication::firstStart() {
     game.applyPlayer();
     for (const auto& window : context_->windows.windows()) window->refresh();
     game.returnToTitle();
+    // Saved players that could not be read were set aside; the player hears
+    // of it once, over the title.
+    if (const std::string notice = game.progression().players().takeNotice(); !notice.empty())
+        engineHooks().showMessage(notice, "Nonograms");
     context_->sounds.startChecking(PLAYLIST_CHECK_SECONDS);
     context_->sounds.startPlaylist(MUSIC);
     if (KCSystemWindow* window = systemWindow()) window->setCaption(settings_->strings().lookup(WINDOW_TITLE));

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -57,6 +58,23 @@ struct StartupTest : ::testing::Test {
         return {.program = copy / "nonograms", .folder = folder};
     }
 };
+
+// A damaged save never stops the game or loses its bytes: it is set aside,
+// the title comes, and the player is told once.
+TEST_F(StartupTest, ADamagedPlayersFileIsSetAsideAndTheTitleStillComes) {
+    const fs::path saves = user / "Kadrin/Nonograms";
+    fs::create_directories(saves);
+    const std::string damaged = "<Players current=\"a\"><player name=\"a\" sound_vol";
+    write(saves / "players.xml", damaged);
+    const gcTest::GameRun game = run({"-trace", "-frames", TO_THE_TITLE});
+    ASSERT_EQ(game.status, 0) << game.output;
+    EXPECT_TRUE(has(game.output, "window shown: Title\n")) << game.output;
+    std::ifstream kept(saves / "players.xml.damaged", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+    const std::size_t told = game.output.find("players.xml.damaged");
+    ASSERT_NE(told, std::string::npos) << game.output;
+    EXPECT_EQ(game.output.find("players.xml.damaged", told + 1), std::string::npos) << "once\n" << game.output;
+}
 
 TEST_F(StartupTest, TheLoadingScreenEndsInTheTitleAndTheEndSavesTheSettings) {
     const gcTest::GameRun game = run({"-trace", "-frames", TO_THE_TITLE});
