@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,7 +32,8 @@ std::vector<KS_INPUT_LOG_LINE> logOf(const std::string& text) {
 
 struct InputReplayTest : ::testing::Test {
     std::uint32_t now = 1000;
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "input_replay_test.txt";
+    std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) / ("input_replay_test-" + std::to_string(::getpid()) + ".txt");
 
     KCInputReplay replayOf(const std::string& text, std::uint32_t limitMs = KCInputReplay::WAIT_LIMIT_MS) {
         return KCInputReplay(

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +32,8 @@ struct RunKeysTest : ::testing::Test {
     std::vector<std::string> log;  // what the callbacks saw
     bool loopEnded = false;
     KS_ENGINE_HOOKS savedHooks = engineHooks();
-    fs::path folder = fs::path(::testing::TempDir()) / "run_keys_test";
+    // Per process: ctest runs the cases of this suite side by side.
+    fs::path folder = fs::path(::testing::TempDir()) / ("run_keys_test-" + std::to_string(::getpid()));
 
     void SetUp() override {
         current = this;
