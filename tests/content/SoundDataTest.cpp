@@ -32,7 +32,9 @@ struct Decoded {
     long rate = 0;
     std::vector<float> samples;  // interleaved, -1..1
 
-    double seconds() const { return static_cast<double>(samples.size()) / channels / rate; }
+    // How long the sound plays, counted from its samples: a property of the
+    // file, the same on any machine, not a time measured while testing.
+    double playingSeconds() const { return static_cast<double>(samples.size()) / channels / rate; }
 };
 
 double loudestWindowDb(const Decoded& sound) {
@@ -129,7 +131,7 @@ TEST_F(SoundFiles, EffectsAreShortSilentAtBothEndsAndEquallyLoud) {
         ASSERT_FALSE(sound.samples.empty());
         const auto limit = playedEffects().find(name);
         if (limit != playedEffects().end()) {
-            EXPECT_LT(sound.seconds(), limit->second);
+            EXPECT_LT(sound.playingSeconds(), limit->second);
         }
         EXPECT_LT(std::abs(sound.samples.front()), kEdge) << "clicks as it starts";
         EXPECT_LT(std::abs(sound.samples.back()), kEdge) << "clicks as it stops";
@@ -143,8 +145,8 @@ TEST_F(SoundFiles, TracksLastMinutesAndStayWellBelowTheEffects) {
         Decoded track;
         ASSERT_TRUE(decode(entry, track));
         EXPECT_EQ(track.channels, 2);
-        EXPECT_GE(track.seconds(), 60.0);
-        EXPECT_LE(track.seconds(), 180.0);
+        EXPECT_GE(track.playingSeconds(), 60.0);
+        EXPECT_LE(track.playingSeconds(), 180.0);
         EXPECT_LT(std::abs(track.samples.front()), kEdge);
         EXPECT_LT(std::abs(track.samples.back()), kEdge);
         const double loudness = loudestWindowDb(track);
