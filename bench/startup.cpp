@@ -52,9 +52,9 @@ void BM_GameDataLoad(benchmark::State& state) {
         environment.readLocale = false;
         if (!settings->load(cache, environment).ok()) state.SkipWithError("build the game's data first");
         auto context = std::make_unique<gcApplicationContext>();
-        context->game =
-            std::make_unique<gcGame>(gcGameServices{*settings, context->windows, context->sounds, context->events},
-                                     std::make_unique<gcDemoPlayScene>());
+        context->game = std::make_unique<gcGame>(
+            gcGameServices{*settings, context->windows, context->sounds, context->events, context->fonts},
+            std::make_unique<gcDemoPlayScene>());
         gcGameLoad load(*settings, *context);
         state.ResumeTiming();
         if (load.loadData([] { return false; }) != 1) state.SkipWithError(load.failedReference().c_str());

@@ -60,7 +60,7 @@ std::int32_t gcApplication::init() {
     }
     context_ = std::make_unique<gcApplicationContext>();
     gcInstallWindowFactory(context_->windows);
-    gcGameServices services{*settings_, context_->windows, context_->sounds, context_->events};
+    gcGameServices services{*settings_, context_->windows, context_->sounds, context_->events, context_->fonts};
     context_->game = std::make_unique<gcGame>(services, std::make_unique<gcDemoPlayScene>());
     // Without its icon the window still works; it keeps the desktop's default.
     gcSetWindowIcon();

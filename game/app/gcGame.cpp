@@ -79,9 +79,13 @@ gcGame::gcGame(gcGameServices services, std::unique_ptr<gcPlayScene> scene)
     registerHandler(gcGameEvent::FULLSCREEN_CHANGED, Closure<void()>(this, &gcGame::onFullscreen));
     registerHandler(gcGameEvent::CURSOR_CHANGED, Closure<void()>(this, &gcGame::onCursor));
     services_.events.add(this);
+    setGameAccess(this);
 }
 
-gcGame::~gcGame() { services_.events.remove(this); }
+gcGame::~gcGame() {
+    services_.events.remove(this);
+    if (gameAccess() == this) setGameAccess(nullptr);
+}
 
 void gcGame::attachWindows() {
     for (const auto& window : services_.windows.windows()) {
@@ -221,6 +225,23 @@ void gcGame::showScreen(gcScreen screen, bool instant) {
     for (const char* name : entry.windows) services_.windows.openWindow(name, instant);
     traceLine("scene: ", entry.name);
 }
+
+// The level selection of the pack just played; the packs when there is no
+// current pack.
+void gcGame::returnToMenus() { showScreen(progression_->packs().currentPack() ? gcScreen::LEVELS : gcScreen::PACKS); }
+
+void gcGame::showPackCompleted() { showScreen(gcScreen::PACKS); }
+
+void gcGame::showAfterTutorial() { showScreen(gcScreen::PACKS); }
+
+void gcGame::takeHeart() { progression_->useHeart(); }
+
+// The play scene runs tutorials once it has its tutorial runner.
+void gcGame::startTutorial(const std::string&) {}
+
+const KCPropertyMap& gcGame::edition() { return services_.settings.edition(); }
+
+const KCPropertyMap& gcGame::gameplayFiles() { return services_.settings.gameplay(); }
 
 void gcGame::returnToTitle() {
     closeMenuBar();

@@ -9,10 +9,10 @@
 // and the sound volumes are applied on the main thread at the first start.
 
 #include "engine/core/KCListenerList.h"
-#include "engine/core/KIWindowCommands.h"
 #include "engine/core/gListener.h"
 #include "game/app/gcGameCursor.h"
 #include "game/app/gcPlayScene.h"
+#include "game/gameplay/gcGameAccess.h"
 #include "game/progression/gcProgression.h"
 
 #include <memory>
@@ -20,6 +20,7 @@
 #include <string>
 
 namespace KAD {
+class KCFontRegistry;
 class KCSoundCatalogue;
 class KCWindow;
 class KCWindowManager;
@@ -29,17 +30,15 @@ namespace nonograms {
 
 class gcSettings;
 
-// The menu screens; each is a group of windows named in the scene data.
-enum class gcScreen { TITLE, PACKS, LEVELS, TUTORIAL, TROPHIES };
-
 struct gcGameServices {
     gcSettings& settings;
     KAD::KCWindowManager& windows;
     KAD::KCSoundCatalogue& sounds;
     KAD::KCListenerList& events;  // the application's event queue
+    KAD::KCFontRegistry& fonts;
 };
 
-class gcGame : public KAD::gListener, public KAD::KIWindowCommands, public gcProgressionHost {
+class gcGame : public KAD::gListener, public gcGameAccess, public gcProgressionHost {
 public:
     static constexpr const char* TITLE_WINDOW = "Title";
     static constexpr const char* EXIT_WINDOW = "Confirm_Exit";
@@ -50,7 +49,13 @@ public:
     gcGame(gcGameServices services, std::unique_ptr<gcPlayScene> scene);
     ~gcGame() override;
 
-    gcProgression& progression() { return *progression_; }
+    gcProgression& progression() override { return *progression_; }
+    KAD::KCWindowManager& windowManager() override { return services_.windows; }
+    KAD::KCSoundCatalogue& sounds() override { return services_.sounds; }
+    const KAD::KCFontRegistry& fonts() override { return services_.fonts; }
+    const KAD::KCPropertyMap& edition() override;
+    const KAD::KCPropertyMap& gameplayFiles() override;
+    KAD::KCListenerList& events() override { return services_.events; }
     gcPlayScene& scene() { return *scene_; }
     gcGameCursor& cursor() { return cursor_; }
 
@@ -70,12 +75,18 @@ public:
     void openWindow(const std::string& name) override;
     void closeWindow(const std::string& name) override;
 
-    void showScreen(gcScreen screen, bool instant = false);
-    void returnToTitle();
+    void showScreen(gcScreen screen, bool instant) override;
+    void showScreen(gcScreen screen) { showScreen(screen, false); }
+    void returnToTitle() override;
     // A level by resource reference, or "PACK:N" for the Nth level of a
     // pack. False, with the menus back and the player told, when it cannot
     // be played.
-    bool startLevel(const std::string& reference);
+    bool startLevel(const std::string& reference) override;
+    void returnToMenus() override;
+    void showPackCompleted() override;
+    void showAfterTutorial() override;
+    void takeHeart() override;
+    void startTutorial(const std::string& levelName) override;
     bool inLevel() const { return inLevel_; }
     const std::string& levelProblem() const { return levelProblem_; }
 

@@ -9,6 +9,7 @@
 #include "engine/audio/KCSoundCatalogue.h"
 #include "engine/frame/KS_ENGINE_HOOKS.h"
 #include "engine/frame/KTrace.h"
+#include "engine/graphics/KCFontRegistry.h"
 #include "engine/resources/KCResourceCache.h"
 #include "game/app/gcGameEvents.h"
 #include "game/app/gcSettings.h"
@@ -89,7 +90,8 @@ protected:
         sounds_.load(sounds.first_child());
         auto scene = std::make_unique<RecordingScene>();
         scene_ = scene.get();
-        game_ = std::make_unique<gcGame>(gcGameServices{settings_, manager, sounds_, events_}, std::move(scene));
+        game_ =
+            std::make_unique<gcGame>(gcGameServices{settings_, manager, sounds_, events_, fonts_}, std::move(scene));
         game_->attachWindows();
         game_->setRunning();
         traceId_ = addTraceListener([this](std::string_view line) { trace_.emplace_back(line); });
@@ -119,6 +121,7 @@ protected:
     gcSettings settings_;
     KCSoundCatalogue sounds_;
     KCListenerList events_;
+    KCFontRegistry fonts_;
     RecordingScene* scene_ = nullptr;
     std::unique_ptr<gcGame> game_;
     std::vector<std::string> trace_;
