@@ -1,0 +1,31 @@
+#pragma once
+// The pause button: a click opens the in-level menu.
+
+#include "engine/gui/KC_GUI_OBJECT.h"
+#include "game/gameplay/gcControl_Base.h"
+
+#include <memory>
+
+namespace nonograms {
+
+class gcControl_ButtonPause : public gcControl_Base {
+public:
+    gcControl_ButtonPause();
+    ~gcControl_ButtonPause() override;
+
+    void controlDraw() const override;
+    int controlUpdate() override;
+    int onPointerMove() override;
+    int onPointerPress(int button) override;
+    int onPointerRelease(int button) override;
+    void controlShow() override;
+    void controlHide() override;
+
+protected:
+    std::string controlLoad(const pugi::xml_node& root) override;
+
+private:
+    std::unique_ptr<KAD::KC_GUI_OBJECT> button_;
+};
+
+}  // namespace nonograms
