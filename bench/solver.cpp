@@ -50,3 +50,9 @@ BENCHMARK_CAPTURE(solve, random_line_100x100, std::string("e100_random_line.txt"
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(solve, random_multiple_100x100, std::string("e100_random_multiple.txt"), gcVerdict::MULTIPLE)
     ->Unit(benchmark::kMillisecond);
+// One picture twice: the second has a switch of two cells that no clue can
+// tell apart, so the pair shows what proving a second solution costs.
+BENCHMARK_CAPTURE(solve, patched_line_100x100, std::string("e100_patched_line.txt"), gcVerdict::UNIQUE_LINE_SOLVABLE)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(solve, patched_multiple_100x100, std::string("e100_patched_multiple.txt"), gcVerdict::MULTIPLE)
+    ->Unit(benchmark::kMillisecond);

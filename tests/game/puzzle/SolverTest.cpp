@@ -263,7 +263,7 @@ TEST(Solver, RefusesPuzzlesLargerThan200Cells) {
 
 // Two solutions that both fit every clue, from a puzzle that needs search.
 TEST(Solver, GivesTwoDifferingSolutionsOfAPuzzleWithSeveral) {
-    for (const char* name : {"d60_random_multiple.txt", "e100_random_multiple.txt"}) {
+    for (const char* name : {"d60_random_multiple.txt", "e100_random_multiple.txt", "e100_patched_multiple.txt"}) {
         const gcNonogram puzzle = loadBenchPuzzle(name);
         gcSolveResult result = gcSolver(puzzle).solve();
         EXPECT_EQ(result.verdict, gcVerdict::MULTIPLE) << name;
