@@ -26,15 +26,18 @@ std::string homeFolder() {
     return ".";
 }
 
+bool isFolder(const std::string& path) { return pathKind(path) == KE_PATH_KIND::FOLDER; }
+
 KS_DATA_PATHS setUpProcessPaths() {
-    KS_DATA_PATHS paths = makeDataPaths(executableFolder());
+    const std::string self = executablePath();
+    KS_DATA_PATHS paths = makeDataPaths(folderOf(self), self.substr(folderOf(self).size()));
     if (paths.rootMissing) setLastErrorText("No \"Resources\" directory beside the program");
     return paths;
 }
 
 }  // namespace
 
-KS_DATA_PATHS makeDataPaths(std::string_view programFolder) {
+KS_DATA_PATHS makeDataPaths(std::string_view programFolder, std::string_view programName) {
     KS_DATA_PATHS paths;
     if (programFolder.empty()) {
         paths.rootMissing = true;
@@ -43,7 +46,17 @@ KS_DATA_PATHS makeDataPaths(std::string_view programFolder) {
     paths.programFolder = normalizePath(programFolder);
     if (paths.programFolder.back() != '/') paths.programFolder += '/';
     paths.resourceRoot = paths.programFolder + "Resources/";
-    paths.rootMissing = pathKind(paths.resourceRoot) != KE_PATH_KIND::FOLDER;
+    if (isFolder(paths.resourceRoot)) return paths;
+    if (!programName.empty()) {
+        const std::string installed = paths.programFolder + "../share/" + std::string(programName) + "/Resources";
+        if (isFolder(installed)) {
+            std::error_code error;
+            const std::filesystem::path resolved = std::filesystem::weakly_canonical(installed, error);
+            paths.resourceRoot = normalizePath(error ? installed : resolved.string()) + "/";
+            return paths;
+        }
+    }
+    paths.rootMissing = true;
     return paths;
 }
 
@@ -53,11 +66,13 @@ std::string folderOf(std::string_view filePath) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::string executableFolder() {
+std::string executablePath() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink(SELF_EXECUTABLE, error);
-    return error ? std::string() : folderOf(self.string());
+    return error ? std::string() : normalizePath(self.string());
 }
+
+std::string executableFolder() { return folderOf(executablePath()); }
 
 const KS_DATA_PATHS& dataPaths() {
     static const KS_DATA_PATHS paths = setUpProcessPaths();

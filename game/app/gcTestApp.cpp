@@ -85,7 +85,7 @@ std::int32_t onInit(std::intptr_t) {
     engine.updateRate = 60;
     engine.renderRate = 60;
     frameClock()->maxDelta = MAX_FRAME_DELTA;
-    if (dataPaths().rootMissing) return loadFailed(dataPaths().programFolder + "Resources/");
+    if (dataPaths().rootMissing) return loadFailed(dataPaths().resourceRoot);
     if (const std::int32_t opened = openScene(*commandLine()); opened != 1) return opened;
     // Without its icon the window still works; it keeps the desktop's default.
     gcSetWindowIcon();

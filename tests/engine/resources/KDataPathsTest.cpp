@@ -47,6 +47,21 @@ TEST(DataPaths, TheRootBesideTheProgramIsFoundButNeverMade) {
     EXPECT_EQ(unknown.resourceRoot, "");
 }
 
+// An installed program keeps its data in PREFIX/share/PROGRAM; a Resources
+// folder beside the program still wins, so a build runs its own data.
+TEST(DataPaths, AnInstalledProgramFindsItsSharedDataFolder) {
+    TempFolder temp;
+    ASSERT_TRUE(makeFolders(temp.path() + "usr/bin"));
+    ASSERT_TRUE(makeFolders(temp.path() + "usr/share/nonograms/Resources"));
+    const KS_DATA_PATHS installed = makeDataPaths(temp.path() + "usr/bin", "nonograms");
+    EXPECT_FALSE(installed.rootMissing);
+    EXPECT_EQ(installed.programFolder, temp.path() + "usr/bin/");
+    EXPECT_EQ(installed.resourceRoot, temp.path() + "usr/share/nonograms/Resources/");
+    EXPECT_TRUE(makeDataPaths(temp.path() + "usr/bin", "other").rootMissing);
+    ASSERT_TRUE(makeFolders(temp.path() + "usr/bin/Resources"));
+    EXPECT_EQ(makeDataPaths(temp.path() + "usr/bin", "nonograms").resourceRoot, temp.path() + "usr/bin/Resources/");
+}
+
 TEST(DataPaths, FolderOfAFilePath) {
     const struct {
         const char* path;
