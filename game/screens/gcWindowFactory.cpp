@@ -5,6 +5,11 @@
 #include "engine/windows/KCWindow_Confirm.h"
 #include "engine/windows/KCWindow_Editbox.h"
 #include "engine/windows/KCWindow_Simple.h"
+#include "game/gameplay/gcWindow_BarHealth.h"
+#include "game/gameplay/gcWindow_BarMoney.h"
+#include "game/gameplay/gcWindow_GameFinish.h"
+#include "game/gameplay/gcWindow_GameMenu.h"
+#include "game/gameplay/gcWindow_TutorialStep.h"
 #include "game/screens/gcWindow_ConfirmEx.h"
 
 #include <string_view>
@@ -14,6 +19,11 @@ namespace nonograms {
 using KAD::KCWindow_Confirm;
 KAD_REGISTER_WINDOW(KCWindow_Confirm, "G_WINDOW_CONFIRM")
 KAD_REGISTER_WINDOW(gcWindow_ConfirmEx, "GG_WINDOW_CONFIRM_EX")
+KAD_REGISTER_WINDOW(gcWindow_GameMenu, "TWindow_GameMenu")
+KAD_REGISTER_WINDOW(gcWindow_GameFinish, "TWindow_GameFinish")
+KAD_REGISTER_WINDOW(gcWindow_BarHealth, "GG_WINDOW_HEALTH")
+KAD_REGISTER_WINDOW(gcWindow_BarMoney, "GG_WINDOW_SUNIME")
+KAD_REGISTER_WINDOW(gcWindow_TutorialStep, "TWindow_TutorialStep")
 
 namespace {
 
