@@ -130,10 +130,22 @@ void KCPages::addItems(const pugi::xml_node& element, const KCStringTable* strin
         }
         if (item == nullptr) continue;  // declined: the index is not used up
         item->load(child, strings);
-        item->id = index;
-        item->message(MSG::SET_REFERENCE, {}, reinterpret_cast<std::intptr_t>(&content));
-        items_.push_back(std::move(item));
+        appendItem(*item);
+        owned_.push_back(std::move(item));
     }
+}
+
+void KCPages::appendItem(KCPagesItem& item) {
+    item.id = static_cast<std::int32_t>(items_.size());
+    item.message(MSG::SET_REFERENCE, {}, reinterpret_cast<std::intptr_t>(&content));
+    items_.push_back(&item);
+}
+
+void KCPages::attachItem(KCPagesItem& item) {
+    appendItem(item);
+    countPages();
+    placeItems();
+    rebuildLayout();
 }
 
 std::unique_ptr<KCPagesItem> KCPages::createItem(const pugi::xml_node&, int) { return nullptr; }
@@ -202,7 +214,7 @@ KCPagesItem* KCPages::sendToPage(int code, int key) {
     const int perPage = itemsPerPage();
     const auto count = static_cast<int>(items_.size());
     for (int i = currentPage_ * perPage; i >= 0 && i < count && i < (currentPage_ + 1) * perPage; ++i) {
-        KCPagesItem* item = items_[static_cast<std::size_t>(i)].get();
+        KCPagesItem* item = items_[static_cast<std::size_t>(i)];
         if (item->message(code, {}, key) == STOP) return item;
     }
     return nullptr;
@@ -224,10 +236,14 @@ int KCPages::released(int key) {
     if (slide_->message(MSG::KEY_UP, {}, key) == STOP) return STOP;
     KCPagesItem* chosen = sendToPage(MSG::KEY_UP, key);
     if (chosen == nullptr) return 0;
-    itemChosen(chosen);
-    // Last: the delegate may close the window that owns this grid.
-    if (delegate != nullptr) delegate->itemChosen(chosen);
+    choose(chosen);
     return 1;
+}
+
+void KCPages::choose(KCPagesItem* item) {
+    itemChosen(item);
+    // Last: the delegate may close the window that owns this grid.
+    if (delegate != nullptr) delegate->itemChosen(item);
 }
 
 void KCPages::itemEvent() {
@@ -279,10 +295,11 @@ void KCPages::bindPageNumber(KCGUI_PageNumber* widget) {
 }
 
 bool KCPages::removeItem(const KCPagesItem* item) {
-    const auto found = std::find_if(items_.begin(), items_.end(), [&](const auto& held) { return held.get() == item; });
+    const auto found = std::find(items_.begin(), items_.end(), item);
     if (found == items_.end()) return false;
     layout_.root().clearChildren();  // the layout must not keep the item's widgets
     items_.erase(found);
+    std::erase_if(owned_, [&](const auto& held) { return held.get() == item; });
     countPages();
     rebuildLayout();
     return true;

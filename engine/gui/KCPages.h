@@ -4,6 +4,8 @@
 // layout of its own (so equal textures of different items batch), passes
 // input to the items of the page on show, turns pages by drag, by a bound
 // page-number widget or by code, and tells its delegate what happened.
+// Items built from the grid definition belong to the grid; attached items
+// (packs and levels, which the pack list owns) are only shown by it.
 
 #include "engine/bots/KC_BASE.h"
 #include "engine/graphics/KS_TRANSFORM3_AUTO.h"
@@ -59,12 +61,18 @@ public:
     // gives a plain KCPagesItem.
     virtual std::unique_ptr<KCPagesItem> createItem(const pugi::xml_node& element, int index);
     virtual void itemChosen(KCPagesItem* /*item*/) {}
+    // The item was chosen (by a click on it or by the keyboard): tells this
+    // grid, then the delegate.
+    void choose(KCPagesItem* item);
 
     void slideStarted() override;
     void pageChanged(int page) override;
 
     // The widget shows the pages and its arrows turn them; not owned.
     void bindPageNumber(KCGUI_PageNumber* widget);
+    // Appends an item the grid shows but does not own; it must stay alive
+    // while it is in the grid.
+    void attachItem(KCPagesItem& item);
     // False when the item is not in the grid.
     bool removeItem(const KCPagesItem* item);
     // The items in range hand their layout roots to the grid's layout.
@@ -73,7 +81,7 @@ public:
     int currentPage() const { return currentPage_; }
     int pageCount() const { return pageCount_; }
     int itemsPerPage() const { return columns_ * rows_; }
-    const std::vector<std::unique_ptr<KCPagesItem>>& items() const { return items_; }
+    const std::vector<KCPagesItem*>& items() const { return items_; }
     KCSlideEffect& slideEffect() { return *slide_; }
     KCGuiLayout& layout() { return layout_; }
 
@@ -86,6 +94,7 @@ private:
     static std::int32_t pageNumberChanged(std::intptr_t self);
     void readGrid(const pugi::xml_node& element);
     void addItems(const pugi::xml_node& element, const KCStringTable* strings);
+    void appendItem(KCPagesItem& item);
     void countPages();
     void placeItems();
     // Sends the message to the items of the page on show until one answers STOP.
@@ -95,7 +104,8 @@ private:
     KE_TURN_TYPE turnType_ = KE_TURN_TYPE::SLIDE_HORIZONTAL;
     float offsetX_ = 0.0f, offsetY_ = 0.0f;
     int currentPage_ = 0, pageCount_ = 0;
-    std::vector<std::unique_ptr<KCPagesItem>> items_;
+    std::vector<KCPagesItem*> items_;                  // in page order
+    std::vector<std::unique_ptr<KCPagesItem>> owned_;  // those built from the definition
     std::unique_ptr<KCSlideEffect> slide_;
     KCGuiLayout layout_;
     KCGUI_PageNumber* pageNumber_ = nullptr;

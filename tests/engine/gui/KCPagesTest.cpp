@@ -171,9 +171,30 @@ TEST_F(PagesTest, RemovingAnItemRecountsThePages) {
     load(gridXml(7));
     KCPagesItem other;
     EXPECT_FALSE(grid.removeItem(&other));
-    EXPECT_TRUE(grid.removeItem(grid.items()[6].get()));
+    EXPECT_TRUE(grid.removeItem(grid.items()[6]));
     EXPECT_EQ(grid.pageCount(), 1);
     EXPECT_FALSE(grid.slideEffect().goToPage(1));
+}
+
+// Packs and levels belong to the pack list: a grid that shows them places
+// them like its own items and leaves them alive when it goes.
+TEST_F(PagesTest, AttachedItemsArePlacedAfterTheOwnOnesAndOutliveTheGrid) {
+    KCPagesItem borrowed;
+    {
+        KCPages shown;
+        pugi::xml_document doc;
+        doc.load_string(gridXml(6).c_str());
+        shown.load(doc.first_child(), nullptr);
+        shown.attachItem(borrowed);
+        EXPECT_EQ(shown.pageCount(), 2);
+        EXPECT_EQ(borrowed.id, 6);
+        EXPECT_EQ(worldTransform(borrowed.transform).position, glm::vec3(512 - 110 + 1024, 384 - 50, 0));
+        EXPECT_TRUE(shown.removeItem(&borrowed));
+        EXPECT_EQ(shown.pageCount(), 1);
+        shown.attachItem(borrowed);
+    }
+    borrowed.width = 3;  // still alive: AddressSanitizer would object otherwise
+    EXPECT_EQ(borrowed.message(MSG::GET_VALUE, {}, 0), 3);
 }
 
 TEST_F(PagesTest, AbsurdGridDefinitionsAreClampedOrGiveNoPages) {
