@@ -11,6 +11,10 @@
 #include "game/gameplay/gcWindow_GameMenu.h"
 #include "game/gameplay/gcWindow_TutorialStep.h"
 #include "game/screens/gcWindow_ConfirmEx.h"
+#include "game/screens/gcWindow_Level.h"
+#include "game/screens/gcWindow_NoHearts.h"
+#include "game/screens/gcWindow_Pack.h"
+#include "game/screens/gcWindow_PackTutorial.h"
 
 #include <string_view>
 
@@ -19,6 +23,10 @@ namespace nonograms {
 using KAD::KCWindow_Confirm;
 KAD_REGISTER_WINDOW(KCWindow_Confirm, "G_WINDOW_CONFIRM")
 KAD_REGISTER_WINDOW(gcWindow_ConfirmEx, "GG_WINDOW_CONFIRM_EX")
+KAD_REGISTER_WINDOW(gcWindow_Pack, "TWindow_Pack")
+KAD_REGISTER_WINDOW(gcWindow_PackTutorial, "TWindow_PackTutorial")
+KAD_REGISTER_WINDOW(gcWindow_Level, "GG_WINDOW_LEVEL")
+KAD_REGISTER_WINDOW(gcWindow_NoHearts, "GG_WINDOW_NO_HEARTS")
 KAD_REGISTER_WINDOW(gcWindow_GameMenu, "TWindow_GameMenu")
 KAD_REGISTER_WINDOW(gcWindow_GameFinish, "TWindow_GameFinish")
 KAD_REGISTER_WINDOW(gcWindow_BarHealth, "GG_WINDOW_HEALTH")
