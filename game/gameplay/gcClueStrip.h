@@ -40,8 +40,11 @@ public:
     const KAD::KS_TRANSFORM3_AUTO& transform() const { return transform_; }
 
 private:
+    static void drawStick(const std::optional<KAD::G_ANIMATION>& stick, float along, float across);
+
     KAD::KS_TRANSFORM3_AUTO transform_;
     float size_ = 0.0f;
+    float length_ = 0.0f;
     Lines lines_;
     std::optional<KAD::G_ANIMATION> background_;
     std::optional<KAD::G_ANIMATION> stick_;

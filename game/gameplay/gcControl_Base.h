@@ -64,6 +64,8 @@ protected:
     KAD::KS_TRANSFORM3_AUTO transform_;
 
 private:
+    void levelStarted();
+
     std::string name_;
     std::string problem_;
     bool blocked_ = false;

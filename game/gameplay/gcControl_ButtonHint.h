@@ -3,9 +3,12 @@
 // player holds hints and away when none are left; a left click slides it
 // away and, once it is gone, asks the scene for a hint.
 
-#include "engine/bots/KCObjectList.h"
 #include "engine/graphics/G_ANIMATION.h"
+#include "engine/graphics/KCFontRegistry.h"
+#include "game/gameplay/gcControlSlide.h"
 #include "game/gameplay/gcControl_Base.h"
+
+#include <cstdint>
 
 namespace nonograms {
 
@@ -20,21 +23,25 @@ public:
     int onPointerPress(int button) override;
     void controlShow() override;
     void controlHide() override;
+    void onLevelStart() override;
+
+    const gcControlSlide& slide() const { return slide_; }
 
 protected:
     std::string controlLoad(const pugi::xml_node& root) override;
 
 private:
-    void slide(bool in);
-    void slideEnded();
+    void slidAway();
+    void applyAlpha(float alpha);
+    std::uint32_t fade(std::uint32_t argb) const;
 
-    float speed_ = 0.0f;
-    float delay_ = 0.0f;
+    gcControlSlide slide_;
+    KAD::G_ANIMATION badge_;
+    KAD::KS_TEXT_STYLE countFont_;
     KAD::G_SPRITE button_;
-    glm::vec3 shownPosition_{0.0f};
+    float alpha_ = 0.0f;
     int count_ = 0;
     bool using_ = false;  // slid away by a click: the hint follows
-    KAD::KCObjectList bots_;
 };
 
 }  // namespace nonograms

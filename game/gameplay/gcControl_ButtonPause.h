@@ -25,6 +25,8 @@ protected:
     std::string controlLoad(const pugi::xml_node& root) override;
 
 private:
+    bool usable() const { return shown() && visible() && !blocked(); }
+
     std::unique_ptr<KAD::KC_GUI_OBJECT> button_;
 };
 

@@ -7,15 +7,21 @@
 #include "engine/bots/KCObjectList.h"
 #include "engine/graphics/G_ANIMATION.h"
 #include "game/gameplay/gcControl_Base.h"
+#include "game/puzzle/gcElement.h"
 
 #include <cstdint>
 #include <optional>
+
+namespace KAD {
+class KCWindow;
+}
 
 namespace nonograms {
 
 class gcControl_ButtonResetSelection : public gcControl_Base {
 public:
     gcControl_ButtonResetSelection();
+    ~gcControl_ButtonResetSelection() override;
 
     void controlDraw() const override;
     int controlUpdate() override;
@@ -34,11 +40,13 @@ protected:
     bool onOwnMessage(const std::vector<std::string>& parts) override;
 
 private:
-    void selectionStarted();
+    void selectionStarted(gcElement* cell, GEElement::Type tool);
     void setFocused(bool focused);
     void resetSelection();
+    void disarm();
     void fadeTo(std::uint32_t color);
     void openExplanation();
+    void explained(KAD::KCWindow* window);
 
     float time_ = 0.0f;
     std::uint32_t beginColor_ = 0xFFFFFFFFu;

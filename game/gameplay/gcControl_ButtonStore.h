@@ -3,8 +3,8 @@
 // no hints: it slides in at zero hints and out otherwise; a click on it opens
 // the shop.
 
-#include "engine/bots/KCObjectList.h"
 #include "engine/gui/KC_GUI_OBJECT.h"
+#include "game/gameplay/gcControlSlide.h"
 #include "game/gameplay/gcControl_Base.h"
 
 #include <memory>
@@ -17,7 +17,6 @@ public:
     ~gcControl_ButtonStore() override;
 
     void setCount(int count);
-    bool slidIn() const { return count_ == 0; }
     void controlDraw() const override;
     int controlUpdate() override;
     int onPointerMove() override;
@@ -25,19 +24,19 @@ public:
     int onPointerRelease(int button) override;
     void controlShow() override;
     void controlHide() override;
+    void onLevelStart() override;
+
+    const gcControlSlide& slide() const { return slide_; }
 
 protected:
     std::string controlLoad(const pugi::xml_node& root) override;
 
 private:
-    void slide(bool in);
+    bool usable() const { return shown() && visible() && !blocked() && count_ == 0; }
 
-    float speed_ = 0.0f;
-    float delay_ = 0.0f;
+    gcControlSlide slide_;
     std::unique_ptr<KAD::KC_GUI_OBJECT> button_;
-    glm::vec3 shownPosition_{0.0f};
     int count_ = 0;
-    KAD::KCObjectList bots_;
 };
 
 }  // namespace nonograms

@@ -29,6 +29,8 @@ protected:
     bool onOwnMessage(const std::vector<std::string>& parts) override;
 
 private:
+    bool usable() const { return shown() && visible() && !blocked(); }
+
     mutable KAD::KCGuiLayout layout_;  // widgets draw through non-const calls
     KAD::KC_GUI_CHECKBOX_INTERFACE* box_ = nullptr;
 };

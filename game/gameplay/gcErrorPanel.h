@@ -57,6 +57,7 @@ private:
     };
 
     bool takeBack(const gcElement* cell);
+    void drawAt(const KAD::G_ANIMATION& sprite, int slot) const;
 
     glm::vec2 position_{0.0f};
     glm::ivec2 grid_{1, 1};

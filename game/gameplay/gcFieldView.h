@@ -12,6 +12,7 @@
 #include "game/gameplay/gcClueStrip.h"
 #include "game/gameplay/gcErrorPanel.h"
 #include "game/puzzle/gcElement.h"
+#include "game/puzzle/gcFieldGeometry.h"
 
 #include <pugixml.hpp>
 
@@ -21,6 +22,7 @@
 
 namespace nonograms {
 
+class gcDataValues;
 struct gcFieldLayout;
 
 class gcFieldView : public KAD::gListener {
@@ -49,21 +51,27 @@ public:
     bool highlightVisible() const { return highlightVisible_; }
 
 private:
-    bool loadHighlight(const pugi::xml_node& element);
-    bool loadMoney(const pugi::xml_node& element);
+    std::string loadParts(const pugi::xml_node& ambient);
+    void loadHighlight(const pugi::xml_node& element, gcDataValues& values);
+    void loadMoney(const pugi::xml_node& element, gcDataValues& values);
     void placeParts();
+    void prepareHighlight();
+    void prepareBorder();
     void drawBlocks() const;
-    void cellChanged(gcElement* cell, GEElement::Type tool);
+    void cellOpenedWrong(gcElement* cell);
+    void moveUndone(gcCellList cells);
+    void selectionChanged(gcElement* cell, GEElement::Type tool);
     void hideHighlight() { highlightVisible_ = false; }
 
     std::string problem_;
-    const gcFieldLayout* layout_ = nullptr;
+    gcFieldGeometry geometry_;
     KAD::G_SPRITE blockTile_;
     std::optional<KAD::G_FRAME9> border_;
     gcClueStrip leftStrip_;
     gcClueStrip topStrip_;
     KAD::G_SPRITE rowBar_;     // across the field, at the cursor's row
     KAD::G_SPRITE columnBar_;  // down the field, at the cursor's column
+    glm::ivec2 highlightShift_{0, 0};
     bool highlightVisible_ = false;
     gcErrorPanel errorPanel_;
     KAD::KS_TEXT_STYLE moneyFont_;

@@ -62,6 +62,7 @@ private:
     gcControl_ButtonHint* hint_ = nullptr;
     gcControl_ButtonStore* store_ = nullptr;
     gcControl_CheckMode* checkMode_ = nullptr;
+    KAD::KCListenerList* events_ = nullptr;  // the list the controls are in, left when they go
     std::string problem_;
 };
 
