@@ -4,12 +4,14 @@
 #include "engine/frame/KCInputReplay.h"
 #include "engine/frame/KCallbacks.h"
 #include "engine/frame/KEntry.h"
+#include "engine/frame/KIInputSource.h"
 #include "engine/frame/KResults.h"
 #include "engine/frame/KS_ENGINE.h"
 #include "engine/platform/KCGraphicsDevice.h"
 #include "engine/platform/KKeyStates.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace KAD {
 
@@ -37,6 +39,10 @@ void KCEnginePlatform::processInput() {
     ageKeyStates(input_);
     std::vector<KS_INPUT_EVENT> events = pump_.poll();
     if (replay_) events = replay_->step(events);
+    if (KIInputSource* source = inputSource()) {
+        std::vector<KS_INPUT_EVENT> added = source->step();
+        events.insert(events.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    }
     if (recorder_) recorder_->step(events);
     pump_.apply(events);
     if (replay_ && !replay_->error().empty()) endFailedReplay();

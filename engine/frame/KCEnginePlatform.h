@@ -3,7 +3,8 @@
 // input from the window's events. It tells the game when a scene could not
 // begin because the device was reset (CB_DEVICE_RESET), and carries out
 // "-frames N", making a close request once N scenes have been drawn, and
-// "-record" and "-replay" between the window's events and the input state.
+// "-record" and "-replay" between the window's events and the input state,
+// with the events of an installed input source (KIInputSource.h).
 
 #include "engine/frame/KILoopPlatform.h"
 #include "engine/platform/KCEventPump.h"
