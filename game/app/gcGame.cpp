@@ -11,6 +11,7 @@
 #include "engine/windows/KCWindowManager.h"
 #include "game/app/gcGameEvents.h"
 #include "game/app/gcSettings.h"
+#include "game/screens/gcWindow_TrophyGet.h"
 
 #include <charconv>
 #include <cstdio>
@@ -178,6 +179,7 @@ void gcGame::applyCursorChoice() {
 }
 
 void gcGame::playerChanged(gcPlayer* player) {
+    if (player != nullptr) player->statistic.setListener({this, &gcGame::onStatisticChanged});
     if (!running_) return;
     applyCursorChoice();
     applyVolumes();
@@ -186,8 +188,16 @@ void gcGame::playerChanged(gcPlayer* player) {
     for (const auto& window : services_.windows.windows()) window->refresh();
 }
 
-void gcGame::trophyAwarded(const G_TROPHY&) {
-    if (services_.windows.findWindow(TROPHY_WINDOW) != nullptr) services_.windows.queueWindow(TROPHY_WINDOW);
+// Each award gets its own showing of the notice, after whatever is queued.
+void gcGame::trophyAwarded(const G_TROPHY& trophy) {
+    auto* notice = dynamic_cast<gcWindow_TrophyGet*>(services_.windows.findWindow(TROPHY_WINDOW));
+    if (notice == nullptr) return;
+    notice->addTrophy(&trophy);
+    services_.windows.queueWindow(TROPHY_WINDOW);
+}
+
+void gcGame::onStatisticChanged(std::string name, const KCProperty* value) {
+    services_.events.notifyAll(gcGameEvent::STATISTIC_CHANGED, std::move(name), value);
 }
 
 // ---- screens

@@ -21,6 +21,7 @@
 
 namespace KAD {
 class KCFontRegistry;
+class KCProperty;
 class KCSoundCatalogue;
 class KCWindow;
 class KCWindowManager;
@@ -86,6 +87,8 @@ public:
     void showPackCompleted() override;
     void showAfterTutorial() override;
     void takeHeart() override;
+    bool levelPlaying() override { return inLevel_; }
+    int levelHints() override { return inLevel_ ? scene_->hintsLeft() : 0; }
     void startTutorial(const std::string& levelName) override;
     bool inLevel() const { return inLevel_; }
     const std::string& levelProblem() const { return levelProblem_; }
@@ -111,6 +114,8 @@ private:
     void onMusicVolume();
     void onFullscreen();
     void onCursor();
+    // The current profile's statistics reach every listener of the game's events.
+    void onStatisticChanged(std::string name, const KAD::KCProperty* value);
     void applyVolumes();
     void applyCursorChoice();
     const gcPlayer& volumeSource();

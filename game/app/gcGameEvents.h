@@ -36,7 +36,7 @@ enum : int {
     SHOP_SHOWING = 25,
     SHOP_SHOWN = 26,
     SHOP_HIDDEN = 27,
-    STATISTIC_CHANGED = 28,  // statistic name, new value
+    STATISTIC_CHANGED = 28,  // statistic name (std::string), new value (const KAD::KCProperty*)
 };
 }  // namespace gcGameEvent
 

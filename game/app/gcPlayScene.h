@@ -23,6 +23,8 @@ public:
     virtual bool paused() const = 0;
     // Opened picture cells over all picture cells, 0 to 1.
     virtual float progress() const = 0;
+    // Hints the player holds in the level; a scene without hints has none.
+    virtual int hintsLeft() const { return 0; }
 
     virtual void update() = 0;
     virtual void draw() = 0;

@@ -57,6 +57,10 @@ public:
     // Takes a heart for a restarted or abandoned level (the rules decide
     // whether hearts are on and whether this level costs one).
     virtual void takeHeart() = 0;
+    // A level is loaded and being played (paused or not).
+    virtual bool levelPlaying() = 0;
+    // Hints the player holds in that level; 0 without one.
+    virtual int levelHints() = 0;
 };
 
 // The installed game, or null.

@@ -24,6 +24,10 @@ bool gcTrophyList::checkTrophy(const std::string& name, const trophyArgument& ar
     return true;
 }
 
+void gcTrophyList::removeListener(const void* object) {
+    std::erase_if(listeners_, [object](const Listener& listener) { return listener.object() == object; });
+}
+
 G_TROPHY* gcTrophyList::find(const std::string& name) {
     for (G_TROPHY& trophy : trophies_) {
         if (trophy.name == name) return &trophy;

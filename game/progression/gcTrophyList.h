@@ -25,6 +25,8 @@ public:
     // listener, when it became earned now. An unknown name does nothing.
     bool checkTrophy(const std::string& name, const trophyArgument& argument);
     void addListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // Every listener that calls into that object.
+    void removeListener(const void* object);
 
     G_TROPHY* find(const std::string& name);
     // Every trophy but the one for all of them is earned.

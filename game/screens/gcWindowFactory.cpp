@@ -11,6 +11,9 @@
 #include "game/gameplay/gcWindow_GameMenu.h"
 #include "game/gameplay/gcWindow_TutorialStep.h"
 #include "game/screens/gcWindow_ConfirmEx.h"
+#include "game/screens/gcWindow_Shop.h"
+#include "game/screens/gcWindow_Trophy.h"
+#include "game/screens/gcWindow_TrophyGet.h"
 #include "game/screens/gcWindow_Level.h"
 #include "game/screens/gcWindow_NoHearts.h"
 #include "game/screens/gcWindow_Pack.h"
@@ -23,6 +26,9 @@ namespace nonograms {
 using KAD::KCWindow_Confirm;
 KAD_REGISTER_WINDOW(KCWindow_Confirm, "G_WINDOW_CONFIRM")
 KAD_REGISTER_WINDOW(gcWindow_ConfirmEx, "GG_WINDOW_CONFIRM_EX")
+KAD_REGISTER_WINDOW(gcWindow_Shop, "GG_WINDOW_SHOP")
+KAD_REGISTER_WINDOW(gcWindow_Trophy, "GG_WINDOW_TROPHY")
+KAD_REGISTER_WINDOW(gcWindow_TrophyGet, "GG_WINDOW_TROPHY_GET")
 KAD_REGISTER_WINDOW(gcWindow_Pack, "TWindow_Pack")
 KAD_REGISTER_WINDOW(gcWindow_PackTutorial, "TWindow_PackTutorial")
 KAD_REGISTER_WINDOW(gcWindow_Level, "GG_WINDOW_LEVEL")
