@@ -12,6 +12,7 @@ PACKAGES=(
   libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 librsvg2-bin
+  desktop-file-utils appstream dpkg-dev fakeroot
 )
 
 missing=()
