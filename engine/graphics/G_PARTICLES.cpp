@@ -34,4 +34,17 @@ void G_PARTICLES::releaseTexture() {
     system.texture = defaultTexture();
 }
 
+// A rectangle (x1 not 0) moves both corners by the same step, so it keeps
+// its size wherever an owner pulls it.
+void placeEmitter(KC_PARTICLE_SYSTEM& emitter, float x, float y) {
+    const bool rectangle = emitter.areaX1 != 0.0f;
+    const float dx = x - (rectangle ? (emitter.areaX0 + emitter.areaX1) / 2.0f : emitter.areaX0);
+    const float dy = y - (rectangle ? (emitter.areaY0 + emitter.areaY1) / 2.0f : emitter.areaY0);
+    emitter.areaX0 += dx;
+    emitter.areaY0 += dy;
+    if (!rectangle) return;
+    emitter.areaX1 += dx;
+    emitter.areaY1 += dy;
+}
+
 }  // namespace KAD

@@ -25,4 +25,8 @@ public:
     KC_PARTICLE_SYSTEM_EX system;
 };
 
+// Moves the emission area, keeping its shape and size, so that its centre
+// (a circle's, or the middle of a rectangle) comes to (x, y).
+void placeEmitter(KC_PARTICLE_SYSTEM& emitter, float x, float y);
+
 }  // namespace KAD

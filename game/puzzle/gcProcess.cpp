@@ -96,6 +96,7 @@ void gcProcess::resetField() {
     std::vector<std::unique_ptr<KAD::KICommandBase>> moves = history_.clearCommands();
     moveAllInto(moves, retired_.moves);
     moveAllInto(scriptedMoves_, retired_.scriptedMoves);
+    behaviours_.clear();
     moveAllInto(storage_, retired_.cells);
     rowView_.clear();
     columnView_.clear();
@@ -142,17 +143,20 @@ void gcProcess::update(float frameDelta) {
     columnView_.update();
     const unsigned generation = fieldGeneration_;
     updateScriptedMoves(frameDelta);
+    if (generation == fieldGeneration_) behaviours_.update();
     const gcCellList& all = sets_[CELLS_ALL];
     for (std::size_t i = 0; i < all.size() && generation == fieldGeneration_; ++i) all[i]->update(frameDelta);
 }
 
 // A finishing move may start another (its completion callback), so the walk
-// goes by index; a completion that resets the field takes the list with it.
+// goes by index; a completion that resets the field, or ends every move,
+// takes the list with it.
 void gcProcess::updateScriptedMoves(float frameDelta) {
     const unsigned generation = fieldGeneration_;
     for (std::size_t i = 0; i < scriptedMoves_.size();) {
+        const gcScriptedMove* move = scriptedMoves_[i].get();
         const bool finished = scriptedMoves_[i]->update(frameDelta);
-        if (generation != fieldGeneration_) return;
+        if (generation != fieldGeneration_ || i >= scriptedMoves_.size() || scriptedMoves_[i].get() != move) return;
         if (finished)
             scriptedMoves_.erase(scriptedMoves_.begin() + static_cast<std::ptrdiff_t>(i));
         else
@@ -176,6 +180,19 @@ bool gcProcess::openByHint(int col, int row) {
 }
 
 void gcProcess::startScriptedMove(std::unique_ptr<gcScriptedMove> move) { scriptedMoves_.push_back(std::move(move)); }
+
+void gcProcess::endEffects() {
+    const Pass pass(*this);
+    // The moves leave the list before they finish: their completions may
+    // start new moves or reset the field, and the one whose completion asked
+    // for this may still be returning; they live until the outermost pass ends.
+    std::vector<gcScriptedMove*> finishing;
+    for (const auto& move : scriptedMoves_) finishing.push_back(move.get());
+    moveAllInto(scriptedMoves_, retired_.scriptedMoves);
+    for (gcScriptedMove* move : finishing) move->finish();
+    behaviours_.broadcast(KAD::MSG::FINISH);
+    behaviours_.clear();
+}
 
 void gcProcess::pushMove(gcCellList cells, GEElement::Type tool, float delay) {
     history_.pushCommand(std::make_unique<gcCommand_Open>(events_, std::move(cells), tool, delay));

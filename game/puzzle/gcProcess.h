@@ -9,6 +9,7 @@
 // update or undo returns, so the code still raising never runs on freed
 // cells or moves.
 
+#include "engine/bots/KCBot.h"
 #include "engine/core/KCCommandQueue.h"
 #include "engine/core/KCListenerList.h"
 #include "engine/core/gListener.h"
@@ -26,6 +27,9 @@
 namespace nonograms {
 
 enum gcCellSet : int { CELLS_ALL = 0, CELLS_FILLED = 1, CELLS_FILLED_AND_OPENED = 2, CELLS_SELECTED = 3 };
+// How a cell effect reaches its cells: in a diagonal sweep, one by one in
+// random order, or all at once.
+enum class gcCellEffect { LINE, RANDOM, CELL };
 
 class gcProcess : public KAD::gListener {
 public:
@@ -90,6 +94,21 @@ public:
     std::size_t historySize() const { return history_.size(); }
     void startScriptedMove(std::unique_ptr<gcScriptedMove> move);
 
+    // Cell effects: an animation of the effects prepared with the visuals,
+    // played on cells. `first` is the sweep's duration (line), the run limit
+    // (random) or the repeat switch (cell); `third` the interval (random) or
+    // the pause between runs (cell). A random effect over a named set keeps
+    // following that set as it changes. Nothing starts, and false comes back,
+    // for an unknown animation, no cells, or numbers that are no finite times.
+    bool startCellEffect(gcCellEffect kind, gcCellSet set, float first, float delay, float third,
+                         const std::string& animation);
+    bool startCellEffect(gcCellEffect kind, const gcCellList& cells, float first, float delay, float third,
+                         const std::string& animation);
+    // Finishes every scripted move and cell effect at once (a move completes
+    // its selection and applies it, an effect clears its cells) and drops them.
+    void endEffects();
+    int cellEffectCount() const { return behaviours_.size(); }
+
 private:
     // One update or undo; the outermost frees what was retired during it.
     class Pass;
@@ -103,6 +122,9 @@ private:
     };
 
     void updateScriptedMoves(float frameDelta);
+    // `liveSet`: the set a random effect follows; null to give it a copy of `cells`.
+    bool addCellEffect(gcCellEffect kind, const gcCellList* liveSet, const gcCellList& cells,
+                       const std::array<float, 3>& numbers, const std::string& animation);
     void cellOpened(gcElement* cell);
     void moveUndone(gcCellList cells);
     void levelStarted();
@@ -120,6 +142,10 @@ private:
     KAD::KS_TEXT_STYLE selectionFont_;
     KAD::KCCommandQueue history_;
     std::vector<std::unique_ptr<gcScriptedMove>> scriptedMoves_;
+    // The running cell effects; they only point at cells, so a reset drops
+    // them without finishing.
+    KAD::KCObjectList behaviours_;
+    const gcEffectResources* effects_ = nullptr;  // the animations cell effects play, from prepareVisuals
     Retired retired_;
     int passDepth_ = 0;
     unsigned fieldGeneration_ = 0;  // counts resets: a walk over the cells or moves of an old field stops

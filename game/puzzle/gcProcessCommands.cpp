@@ -19,6 +19,30 @@ glm::ivec2 cellPosition(const std::string& text) {
     return position;
 }
 
+// "c r|c r|...": cells outside the grid and entries that are no pair are left out.
+gcCellList cellList(const gcProcess& process, const std::string& text) {
+    gcCellList cells;
+    for (const std::string& item : KAD::splitText(text, "|")) {
+        glm::ivec2 position{-1};
+        if (!KAD::textToIntPair(item, position.x, position.y)) continue;
+        if (gcElement* cell = process.cellAt(position.x, position.y)) cells.push_back(cell);
+    }
+    return cells;
+}
+
+gcCellEffect effectKind(const std::string& text) {
+    if (text == "line") return gcCellEffect::LINE;
+    if (text == "cell") return gcCellEffect::CELL;
+    return gcCellEffect::RANDOM;
+}
+
+gcCellSet namedSet(const std::string& text) {
+    if (text == "filled") return CELLS_FILLED;
+    if (text == "filled_and_opened") return CELLS_FILLED_AND_OPENED;
+    if (text == "selected") return CELLS_SELECTED;
+    return CELLS_ALL;
+}
+
 }  // namespace
 
 void gcProcessCommands::run(const std::vector<std::string>& parts) {
@@ -36,8 +60,10 @@ void gcProcessCommands::run(const std::vector<std::string>& parts) {
         blockAll(parts);
     } else if (command == "reset_selection") {
         process_.resetSelection(false);
-    } else if ((command == "effect_start" || command == "effect_end") && effectCommand_) {
-        effectCommand_(parts);
+    } else if (command == "effect_start") {
+        startEffect(parts);
+    } else if (command == "effect_end") {
+        process_.endEffects();
     }
 }
 
@@ -57,12 +83,7 @@ void gcProcessCommands::startMove(const std::vector<std::string>& parts, bool ap
 
 // block, "c r|c r|...", bool [, animation]
 void gcProcessCommands::block(const std::vector<std::string>& parts) {
-    gcCellList cells;
-    for (const std::string& item : KAD::splitText(part(parts, 1), "|")) {
-        glm::ivec2 position{-1};
-        if (!KAD::textToIntPair(item, position.x, position.y)) continue;
-        if (gcElement* cell = process_.cellAt(position.x, position.y)) cells.push_back(cell);
-    }
+    const gcCellList cells = cellList(process_, part(parts, 1));
     if (cells.empty()) return;
     process_.setBlocked(KAD::textToBool(part(parts, 2)) || KAD::textToInt(part(parts, 2)) != 0, cells);
     runEffect(parts, 3, cells);
@@ -78,7 +99,24 @@ void gcProcessCommands::blockAll(const std::vector<std::string>& parts) {
 void gcProcessCommands::runEffect(const std::vector<std::string>& parts, std::size_t animationPart,
                                   const gcCellList& cells) {
     const std::string& animation = part(parts, animationPart);
-    if (!animation.empty() && !cells.empty() && cellEffect_) cellEffect_(animation, cells);
+    if (!animation.empty()) process_.startCellEffect(gcCellEffect::CELL, cells, 1.0f, 0.0f, 0.0f, animation);
+}
+
+// effect_start, kind, set [, "c r|c r|..." when the set is "cell"], first,
+// delay [, third unless the kind is "line"], animation. Parameters that are
+// no numbers read as 0; unknown animations and empty sets start nothing.
+void gcProcessCommands::startEffect(const std::vector<std::string>& parts) {
+    const gcCellEffect kind = effectKind(part(parts, 1));
+    const bool explicitCells = part(parts, 2) == "cell";
+    std::size_t next = explicitCells ? 4 : 3;
+    const float first = KAD::textToFloat(part(parts, next++));
+    const float delay = KAD::textToFloat(part(parts, next++));
+    const float third = kind == gcCellEffect::LINE ? 0.0f : KAD::textToFloat(part(parts, next++));
+    const std::string& animation = part(parts, next);
+    if (explicitCells)
+        process_.startCellEffect(kind, cellList(process_, part(parts, 3)), first, delay, third, animation);
+    else
+        process_.startCellEffect(kind, namedSet(part(parts, 2)), first, delay, third, animation);
 }
 
 }  // namespace nonograms

@@ -22,6 +22,7 @@ void gcProcess::prepareVisuals(const gcEffectResources& effects, const KAD::KCFo
     rowView_.prepareVisuals(fonts);
     columnView_.prepareVisuals(fonts);
     selectionFont_ = effects.selectionFont;
+    effects_ = &effects;
 }
 
 void gcProcess::releaseVisuals() {

@@ -52,6 +52,7 @@ bool gcScriptedMove::update(float frameDelta) {
 }
 
 void gcScriptedMove::finish() {
+    if (finished_) return;
     finished_ = true;
     process_.extendSelectionTo(tool_, path_.end.x, path_.end.y, true);
     if (apply_) process_.applySelection(tool_, true);

@@ -30,10 +30,11 @@ public:
     void setOnFinished(std::function<void()> onFinished) { onFinished_ = std::move(onFinished); }
     // True once the move has ended.
     bool update(float frameDelta);
-
-private:
+    // Ends the move at once: a started selection reaches the end cell, and a
+    // fill move applies it. Later calls do nothing.
     void finish();
 
+private:
     gcProcess& process_;
     Path path_;
     GEElement::Type tool_;

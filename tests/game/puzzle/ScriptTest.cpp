@@ -65,10 +65,6 @@ TEST_F(ScriptTest, OneCellMoveEndsAfterItsDuration) {
 TEST_F(ScriptTest, BonusUndoAndBlockCommands) {
     send("make_bonus::3 2");
     EXPECT_TRUE(process.cellAt(3, 2)->bonus);
-    std::vector<std::string> effects;
-    commands.setCellEffect([&](const std::string& animation, const gcCellList& cells) {
-        effects.push_back(animation + " " + std::to_string(cells.size()));
-    });
     send("block::1 0|9 9|x|3 1::true::pulse");
     EXPECT_TRUE(process.cellAt(1, 0)->blocked);
     EXPECT_TRUE(process.cellAt(3, 1)->blocked);
@@ -78,7 +74,6 @@ TEST_F(ScriptTest, BonusUndoAndBlockCommands) {
     EXPECT_TRUE(process.cellAt(4, 2)->blocked);
     send("is_block::false::glow");
     EXPECT_FALSE(process.cellAt(4, 2)->blocked);
-    EXPECT_EQ(effects, (std::vector<std::string>{"pulse 2", "glow 15"}));
 
     move({0, 0}, {1, 0}, GEElement::FILL);
     run(2);
