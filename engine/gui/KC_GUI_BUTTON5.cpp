@@ -97,6 +97,11 @@ KS_GUI_EVENT* KC_GUI_BUTTON5::buttonReleased() {
     return report(GUI_EVENT::COMMAND);
 }
 
+KS_GUI_EVENT* KC_GUI_BUTTON5::activateByKey() {
+    runCallback(GUI_CB_RELEASED);
+    return report(GUI_EVENT::COMMAND);
+}
+
 void KC_GUI_BUTTON5::draw() {
     if (visible) quad_.draw();
 }

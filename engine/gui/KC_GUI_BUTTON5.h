@@ -34,6 +34,8 @@ public:
     void acquireTextures() override;
     void releaseTextures() override;
     void applyAlpha(float value) override;
+    bool takesKeyFocus() const override { return visible && enabled; }
+    KS_GUI_EVENT* activateByKey() override;
 
     // Shows the state's picture.
     void setState(int value);

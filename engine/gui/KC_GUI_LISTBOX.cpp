@@ -103,6 +103,16 @@ void KC_GUI_LISTBOX::addItem(const std::string& utf8) {
     items_.push_back(utf8ToUtf16(utf8));
 }
 
+void KC_GUI_LISTBOX::clearItems() {
+    items_.clear();
+    selected_ = 0;
+}
+
+bool KC_GUI_LISTBOX::stepByKey(int delta) {
+    moveSelection(delta);
+    return true;
+}
+
 std::u16string KC_GUI_LISTBOX::selectedText() const {
     const int index = selected();
     return index == kNoSelection ? std::u16string() : items_[static_cast<std::size_t>(index)];

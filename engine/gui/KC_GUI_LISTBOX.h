@@ -45,6 +45,8 @@ public:
     void acquireTextures() override;
     void releaseTextures() override;
     void applyAlpha(float value) override;
+    bool takesKeyFocus() const override { return visible && enabled && !items_.empty(); }
+    bool stepByKey(int delta) override;
 
     // Ignored once the list holds its maximum number of rows.
     void addItem(const std::string& utf8);
@@ -52,6 +54,10 @@ public:
     int selected() const { return selected_ < static_cast<int>(items_.size()) ? selected_ : kNoSelection; }
     // Empty when nothing is selected.
     std::u16string selectedText() const;
+    // Empties the list; the next item added is selected.
+    void clearItems();
+    // Selects nothing until an item is chosen (no current profile, say).
+    void selectNone() { selected_ = kNoSelection; }
     // Selects the last item equal to the text; false when there is none.
     bool selectByText(const std::u16string& text);
     // Empty for an empty list.

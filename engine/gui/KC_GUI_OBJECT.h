@@ -79,6 +79,12 @@ public:
     virtual void releaseTextures() {}
     // Writes the alpha into whatever the widget draws.
     virtual void applyAlpha(float /*value*/) {}
+    // Keyboard use: whether the widget can hold the keyboard focus now, what
+    // Enter or Space on it does (the event a click would report, or null),
+    // and whether it takes the arrows itself (a list moving its selection).
+    virtual bool takesKeyFocus() const { return false; }
+    virtual KS_GUI_EVENT* activateByKey() { return nullptr; }
+    virtual bool stepByKey(int /*delta*/) { return false; }
 
     // Tree links. An attached child is owned; a linked one (a paged-grid
     // item's root handed to the grid's layout) stays its owner's.

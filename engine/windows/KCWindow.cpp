@@ -120,6 +120,8 @@ void KCWindow::readHeader(const pugi::xml_node& element) {
     for (const char* key : {"layer", "_layer"}) {
         if (element.attribute(key)) layer_ = static_cast<std::uint32_t>(attrIntIn(element, key, {0, INT32_MAX}));
     }
+    if (element.attribute("_escape")) escapeCommand_ = attrInt(element, "_escape");
+    if (element.attribute("_enter")) enterCommand_ = attrInt(element, "_enter");
     readPosition(element);
 }
 
@@ -370,16 +372,30 @@ bool KCWindow::onButtonUp(int code) {
     if (inTransition_) return false;
     rememberElement(gui_.buttonReleased());
     const int answer = children_.broadcast(MSG::KEY_UP, {}, code);
-    if (isClick(lastElement_)) {
-        const int id = *lastElementId_;
-        const auto sound = sounds_.find(id);
-        if (const Closure<int(const std::string&)> play = callbacks.clickSound) {
-            play(sound != sounds_.end() ? sound->second : std::string());
-        }
-        onCommand(id);
-        if (const Closure<void(KCWindow*, int)> command = callbacks.command) command(this, id);
-    }
+    if (isClick(lastElement_)) runCommand(*lastElementId_);
     return lastElementId_.has_value() || answer != 0;
+}
+
+void KCWindow::runCommand(int id) {
+    const auto sound = sounds_.find(id);
+    if (const Closure<int(const std::string&)> play = callbacks.clickSound) {
+        play(sound != sounds_.end() ? sound->second : std::string());
+    }
+    onCommand(id);
+    if (const Closure<void(KCWindow*, int)> command = callbacks.command) command(this, id);
+}
+
+bool KCWindow::onEnter() {
+    const KC_GUI_OBJECT* element = enterCommand_ ? gui_.find(*enterCommand_) : nullptr;
+    if (element == nullptr || !element->enabled || !element->visible) return false;
+    runCommand(*enterCommand_);
+    return true;
+}
+
+bool KCWindow::onEscape() {
+    if (!escapeCommand_) return false;
+    runCommand(*escapeCommand_);
+    return true;
 }
 
 bool KCWindow::onMouseMove() {

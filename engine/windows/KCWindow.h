@@ -122,6 +122,18 @@ public:
     virtual void onSecond() {}
     // 24. A GUI element of the window was clicked.
     virtual void onCommand(int id) = 0;
+    // Escape while the window takes input: true when it went back or
+    // answered (a dialog's "no"). By default the element named by the
+    // window's "_escape" attribute is activated, as by a click; without that
+    // attribute the window leaves Escape to the windows behind it.
+    virtual bool onEscape();
+    // Enter with nothing focused: the element named by "_enter" (a dialog's
+    // default answer), when it is there and enabled; false otherwise.
+    bool onEnter();
+
+    // What a click on the element does: its click sound, onCommand, then
+    // the command callback. The keyboard activates elements through here.
+    void runCommand(int id);
 
     // Reads the window element (attributes, then "GUI", "background",
     // "bots", "sounds", "settings"), computes the three places and puts the
@@ -165,6 +177,8 @@ public:
     const KS_WINDOW_PLACE& hideEnd() const { return hideEnd_; }
     const std::vector<KCPropertyMap>& botDescriptions() const { return botDescriptions_; }
     const std::map<int, std::string>& sounds() const { return sounds_; }
+    std::optional<int> escapeCommand() const { return escapeCommand_; }
+    std::optional<int> enterCommand() const { return enterCommand_; }
     KS_GUI_EVENT* lastElement() const { return lastElement_; }
     // The id of that element as it was when the event arrived: a command
     // handler may rebuild the GUI and delete the element itself.
@@ -228,6 +242,8 @@ private:
     std::uint32_t startColor_ = 0xFFFFFFFFu, endColor_ = 0xFFFFFFFFu;
     std::vector<KCPropertyMap> botDescriptions_;
     std::map<int, std::string> sounds_;
+    std::optional<int> escapeCommand_;
+    std::optional<int> enterCommand_;
     float secondTimer_ = 0.0f;
 };
 

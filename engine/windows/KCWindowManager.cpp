@@ -3,6 +3,7 @@
 #include "engine/frame/KEngineGlobals.h"
 #include "engine/frame/KLoadError.h"
 #include "engine/gui/KC_GUI_WLABEL.h"
+#include "engine/platform/KKeyStates.h"
 #include "engine/resources/KCResourceCache.h"
 #include "engine/resources/KCStringTable.h"
 #include "engine/resources/KUtf.h"
@@ -232,12 +233,51 @@ void KCWindowManager::update() {
     }
 }
 
+// The focus ring is drawn with its window, so windows in front cover it.
 void KCWindowManager::render() {
     WalkGuard walk(*this);
-    for (std::size_t i = shown_.size(); i-- > 0;) shown_[i]->render();
+    const std::vector<KCWindow*> keyed = focus_.active() ? keyWindows() : std::vector<KCWindow*>();
+    for (std::size_t i = shown_.size(); i-- > 0;) {
+        shown_[i]->render();
+        if (!keyed.empty()) focus_.drawRing(shown_[i], keyed);
+    }
 }
 
-bool KCWindowManager::buttonDown(int code) { return walkInput(Input::DOWN, code); }
+std::vector<KCWindow*> KCWindowManager::keyWindows() const {
+    std::vector<KCWindow*> windows;
+    bool modal = false;
+    for (KCWindow* window : shown_) {
+        if (window->closed()) continue;
+        if (!window->inTransition()) windows.push_back(window);
+        if (window->modal()) {
+            modal = true;
+            break;
+        }
+    }
+    if (modalKeysOnly_ && !modal) windows.clear();
+    return windows;
+}
+
+bool KCWindowManager::buttonDown(int code) {
+    if (code == VK_LBUTTON || code == VK_RBUTTON || code == VK_MBUTTON) return walkInput(Input::DOWN, code);
+    return keyDown(code);
+}
+
+// The widgets first (a line box types, a hovered box toggles); the focus
+// gets what they leave. Behind a modal window nothing reaches the game.
+bool KCWindowManager::keyDown(int code) {
+    WalkGuard walk(*this);
+    bool modal = false;
+    for (std::size_t i = 0; i < shown_.size() && !modal; ++i) {
+        KCWindow* window = shown_[i];
+        if (window->onButtonDown(code)) return true;
+        modal = window->modal();
+    }
+    const KS_INPUT* input = inputState();
+    const bool shift = input != nullptr && (KAD::keyDown(input->keys[VK_SHIFT]) || input->keys[VK_SHIFT_MARK] != 0);
+    const std::vector<KCWindow*> windows = keyWindows();
+    return (!windows.empty() && focus_.key(code, shift, windows)) || modal;
+}
 bool KCWindowManager::buttonUp(int code) { return walkInput(Input::UP, code); }
 bool KCWindowManager::mouseMove() { return walkInput(Input::MOVE, 0); }
 

@@ -12,6 +12,7 @@
 // Windows are deleted only by clear and the destructor, never during a walk.
 
 #include "engine/core/Closure.h"
+#include "engine/windows/KCKeyboardFocus.h"
 #include "engine/windows/KCWindow.h"
 #include "engine/windows/KIConfirmWindow.h"
 
@@ -72,7 +73,9 @@ public:
     bool releaseWindow(const std::string& name);
     bool loadWindowResources(const std::string& name);
 
-    // Whether a window took the event, so the game does not pass it on.
+    // Whether a window took the event, so the game does not pass it on. A
+    // key no window's widgets took goes to the keyboard focus (menus by
+    // keyboard) of the windows that take input.
     bool buttonDown(int code);
     bool buttonUp(int code);
     bool mouseMove();
@@ -83,6 +86,12 @@ public:
     void clear();
 
     const std::vector<KCWindow*>& shownWindows() const { return shown_; }
+    // The windows the keyboard reaches, front to back: every shown window
+    // out of transition down to the first modal one. While `modalKeysOnly`
+    // is set (a level being played keeps its keys) only with a modal window.
+    std::vector<KCWindow*> keyWindows() const;
+    void setModalKeysOnly(bool on) { modalKeysOnly_ = on; }
+    KCKeyboardFocus& keyboardFocus() { return focus_; }
     const std::vector<std::unique_ptr<KCWindow>>& windows() const { return windows_; }
     const std::deque<KCWindow*>& queue() const { return queue_; }
     bool dispatching() const { return dispatching_ > 0; }
@@ -101,6 +110,7 @@ private:
     // Takes a window whose hide finished out of the shown list and the queue.
     void removeFinished(KCWindow* window);
     bool walkInput(Input kind, int code);
+    bool keyDown(int code);
     void playHook(const std::string& sound) const;
 
     std::vector<KCWindow*> shown_;
@@ -111,6 +121,8 @@ private:
     int dispatching_ = 0;
     std::vector<KCWindow*> pending_;
     ClickSound clickSound_;
+    KCKeyboardFocus focus_;
+    bool modalKeysOnly_ = false;
 };
 
 }  // namespace KAD

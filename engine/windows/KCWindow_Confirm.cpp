@@ -8,6 +8,12 @@ void KCWindow_Confirm::onGuiLoaded(const pugi::xml_node& /*gui*/) {
     message_ = dynamic_cast<KC_GUI_WLABEL*>(gui().find(MESSAGE_ID));
 }
 
+bool KCWindow_Confirm::onEscape() {
+    if (escapeCommand()) return KCWindow::onEscape();
+    runCommand(NO_ID);
+    return true;
+}
+
 void KCWindow_Confirm::onCommand(int id) {
     switch (id) {
         case YES_ID:

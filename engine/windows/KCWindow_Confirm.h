@@ -37,6 +37,8 @@ public:
 
     void onGuiLoaded(const pugi::xml_node& gui) override;
     void onCommand(int id) override;
+    // Escape answers no, unless the window file names another element.
+    bool onEscape() override;
 
     // Writes the message format filled with the arguments into the message
     // label. The format is the label's text as it was at the first call;

@@ -76,6 +76,11 @@ void KCWindow_Editbox::updateOk(bool enabled) {
     if (!enabled && !text().empty() && errorLabel_ != nullptr) errorLabel_->setVisibleTree(true);
 }
 
+bool KCWindow_Editbox::onEscape() {
+    runCommand(CANCEL_ID);
+    return true;
+}
+
 void KCWindow_Editbox::onCommand(int id) {
     if (id != OK_ID && id != CANCEL_ID) return;
     // Copies: the handler may reopen or re-arm the window while it runs.

@@ -43,6 +43,8 @@ public:
     void onShown() override;
     bool onButtonUp(int code) override;
     void onCommand(int id) override;
+    // Escape cancels.
+    bool onEscape() override;
 
     // Null when the layout has no line box 2; the opener sets its maxLength.
     KC_GUI_LINEBOX* lineBox() const { return lineBox_; }
