@@ -79,10 +79,7 @@ std::vector<KS_INPUT_EVENT> gcAutoPlayer::step(const gcProcess* process, bool in
     if (plan_.empty()) return {};
     const Planned& next = plan_.front();
     if (next.needsInput && (process == nullptr || !inputAllowed)) return {};
-    if (waited_ < next.wait) {
-        ++waited_;
-        return {};
-    }
+    if (++waited_ < next.wait) return {};
     waited_ = 0;
     std::vector<KS_INPUT_EVENT> events{next.event};
     plan_.pop_front();

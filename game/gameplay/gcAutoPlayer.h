@@ -43,7 +43,7 @@ public:
 
 private:
     struct Planned {
-        int wait = 0;  // update steps before it
+        int wait = 0;  // update steps since the event before it (one at least)
         KAD::KS_INPUT_EVENT event;
         bool needsInput = true;  // held back while the level takes no input
     };
