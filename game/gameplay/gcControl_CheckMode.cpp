@@ -14,6 +14,8 @@ std::string gcControl_CheckMode::controlLoad(const pugi::xml_node& root) {
     const auto& widgets = layout_.root().children();
     box_ = widgets.empty() ? nullptr : dynamic_cast<KAD::KC_GUI_CHECKBOX_INTERFACE*>(widgets.front());
     if (box_ == nullptr) return "gameplay.check_mode: the first widget is not a check box";
+    // A scene starts in fill mode: the left button fills, as players expect.
+    box_->setChecked(true, true);
     layout_.root().transform.parent = &transform_;
     return {};
 }
