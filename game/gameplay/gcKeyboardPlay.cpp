@@ -1,11 +1,9 @@
 #include "game/gameplay/gcKeyboardPlay.h"
 
 #include "engine/frame/KEngineGlobals.h"
-#include "engine/platform/KIGraphicsDevice.h"
 #include "engine/platform/KKeyStates.h"
 
 #include <glm/common.hpp>
-#include <glm/mat4x4.hpp>
 
 #include <cstdint>
 
@@ -17,7 +15,6 @@ using namespace KAD;
 
 // The focus frame: a dark ring outside the cell and a gold one inside it, so
 // it shows on paper, on ink and on the desk alike (the art's palette).
-constexpr std::uint32_t FRAME_STATE = RS::BLEND_ALPHA | RS::PRIM_TRIANGLES | RS::SCREEN_VIEW;
 constexpr std::uint32_t FRAME_OUTER = 0xFF1F3460;
 constexpr std::uint32_t FRAME_INNER = 0xFFE9B949;
 constexpr float OUTER_WIDTH = 3.0f;
@@ -45,28 +42,19 @@ glm::ivec2 arrowStep(int code) {
 
 bool isArrow(int code) { return arrowStep(code) != glm::ivec2(0); }
 
-void drawRect(KIGraphicsDevice& device, float x, float y, float w, float h, std::uint32_t argb) {
-    const KS_VERTEX vertices[4] = {
-        {x, y, 0, 0, 0, 0, argb, 0, 0},
-        {x + w, y, 0, 0, 0, 0, argb, 1, 0},
-        {x + w, y + h, 0, 0, 0, 0, argb, 1, 1},
-        {x, y + h, 0, 0, 0, 0, argb, 0, 1},
-    };
-    static const std::uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
-    device.draw(FRAME_STATE, nullptr, vertices, 4, indices, 6);
-}
-
-// A ring of `width` pixels just inside the rectangle (x, y, w, h).
-void drawRing(KIGraphicsDevice& device, glm::vec2 at, glm::vec2 size, float width, std::uint32_t argb) {
-    drawRect(device, at.x, at.y, size.x, width, argb);
-    drawRect(device, at.x, at.y + size.y - width, size.x, width, argb);
-    drawRect(device, at.x, at.y + width, width, size.y - 2.0f * width, argb);
-    drawRect(device, at.x + size.x - width, at.y + width, width, size.y - 2.0f * width, argb);
+// A ring of `width` pixels just inside the rectangle at `at` of `size`, in
+// four bands of an untextured quad.
+void drawRing(KC_QUAD& band, glm::vec2 at, glm::vec2 size, float width, std::uint32_t argb) {
+    band.setColor(argb);
+    band.drawPart(at.x, at.y, 0.0f, 0.0f, 1.0f, 1.0f, size.x, width);
+    band.drawPart(at.x, at.y + size.y - width, 0.0f, 0.0f, 1.0f, 1.0f, size.x, width);
+    band.drawPart(at.x, at.y + width, 0.0f, 0.0f, 1.0f, 1.0f, width, size.y - 2.0f * width);
+    band.drawPart(at.x + size.x - width, at.y + width, 0.0f, 0.0f, 1.0f, 1.0f, width, size.y - 2.0f * width);
 }
 
 }  // namespace
 
-gcKeyboardPlay::gcKeyboardPlay(gcProcess& process) : process_(process) {}
+gcKeyboardPlay::gcKeyboardPlay(gcProcess& process) : process_(process), band_(KS_QUAD_TEXTURE{}) {}
 
 bool gcKeyboardPlay::keyDown(int code, bool inputAllowed) {
     if (!inputAllowed) return false;
@@ -107,15 +95,13 @@ void gcKeyboardPlay::reset() {
     shown_ = false;
 }
 
-void gcKeyboardPlay::draw() const {
+void gcKeyboardPlay::draw() {
     const gcElement* cell = shown_ ? process_.cellAt(focus_.x, focus_.y) : nullptr;
-    KIGraphicsDevice* device = graphicsDevice();
-    if (cell == nullptr || device == nullptr) return;
+    if (cell == nullptr || graphicsDevice() == nullptr) return;
     const glm::vec2 size(process_.layout().elSize);
     const glm::vec2 corner = glm::vec2(cell->center()) - size * 0.5f;
-    device->setWorld(glm::mat4(1.0f));
-    drawRing(*device, corner - OUTER_WIDTH, size + 2.0f * OUTER_WIDTH, OUTER_WIDTH, FRAME_OUTER);
-    drawRing(*device, corner, size, INNER_WIDTH, FRAME_INNER);
+    drawRing(band_, corner - OUTER_WIDTH, size + 2.0f * OUTER_WIDTH, OUTER_WIDTH, FRAME_OUTER);
+    drawRing(band_, corner, size, INNER_WIDTH, FRAME_INNER);
 }
 
 // The first arrow after the mouse (or at the start) shows the highlight where

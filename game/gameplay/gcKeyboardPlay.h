@@ -7,6 +7,7 @@
 // mouse and the keys mix: a pointer move hides the highlight until the next
 // arrow key, which starts again from the cell under the pointer.
 
+#include "engine/graphics/KC_QUAD.h"
 #include "engine/platform/KVirtualKeyCodes.h"
 #include "game/puzzle/gcProcess.h"
 
@@ -37,7 +38,7 @@ public:
     // A level was loaded or closed.
     void reset();
     // The highlight over the field, when shown.
-    void draw() const;
+    void draw();
 
     bool highlightShown() const { return shown_; }
     glm::ivec2 focus() const { return focus_; }
@@ -53,6 +54,7 @@ private:
     int heldKey_ = 0;  // the fill or cross key of the drag in progress
     GEElement::Type tool_ = GEElement::FILL;
     bool shown_ = false;
+    KAD::KC_QUAD band_;  // untextured, drawn as the frame's bands
 };
 
 }  // namespace nonograms
