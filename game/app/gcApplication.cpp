@@ -12,9 +12,9 @@
 #include "engine/platform/KCSystemWindow.h"
 #include "engine/resources/KCResourceCache.h"
 #include "engine/resources/KDataPaths.h"
-#include "game/app/gcDemoPlayScene.h"
 #include "game/app/gcUrlOpener.h"
 #include "game/app/gcWindowIcon.h"
+#include "game/gameplay/gcGameplay.h"
 #include "game/screens/gcWindowFactory.h"
 
 #include <cstdio>
@@ -61,7 +61,7 @@ std::int32_t gcApplication::init() {
     context_ = std::make_unique<gcApplicationContext>();
     gcInstallWindowFactory(context_->windows);
     gcGameServices services{*settings_, context_->windows, context_->sounds, context_->events, context_->fonts};
-    context_->game = std::make_unique<gcGame>(services, std::make_unique<gcDemoPlayScene>());
+    context_->game = std::make_unique<gcGame>(services, std::make_unique<gcGameplay>());
     // Without its icon the window still works; it keeps the desktop's default.
     gcSetWindowIcon();
     load_ = std::make_unique<gcGameLoad>(*settings_, *context_);

@@ -124,12 +124,18 @@ void gcGame::draw() {
 
 void gcGame::keyDown(int code) {
     if (services_.windows.buttonDown(code) || !inLevel_) return;
-    // Until the level's own menu exists, Escape leaves the level for the title.
-    if (code == VK_ESCAPE) {
-        returnToTitle();
+    if (code == VK_ESCAPE && !scene_->paused()) {
+        openLevelMenu();
         return;
     }
     scene_->keyDown(code);
+}
+
+// Escape in a level: its menu, over a paused scene; without a menu, Escape
+// only pauses and resumes.
+void gcGame::openLevelMenu() {
+    sendMessage("gameplay::pause");
+    if (services_.windows.findWindow(PAUSE_MENU) != nullptr) services_.windows.openWindow(PAUSE_MENU);
 }
 
 // A release while a window (the level's menu) holds the level never
@@ -246,8 +252,7 @@ void gcGame::showAfterTutorial() { showScreen(gcScreen::PACKS); }
 
 void gcGame::takeHeart() { progression_->useHeart(); }
 
-// The play scene runs tutorials once it has its tutorial runner.
-void gcGame::startTutorial(const std::string&) {}
+void gcGame::startTutorial(const std::string& levelName) { scene_->startTutorial(levelName); }
 
 const KCPropertyMap& gcGame::edition() { return services_.settings.edition(); }
 
@@ -307,7 +312,13 @@ bool gcGame::startLevel(const std::string& reference) {
     scene_->prepare();
     inLevel_ = true;
     traceLine("scene: ", LEVEL_SCENE);
+    scene_->setTraceName(reference);
     traceLine("level started: ", reference);
+    const KCPack* pack = progression_->packs().currentPack();
+    if (pack != nullptr && pack->group == KCPack::TUTORIAL && pack->currentLevel != nullptr) {
+        scene_->startTutorial(pack->currentLevel->property(gcLevelKey::NAME).asString);
+        return true;
+    }
     if (services_.windows.findWindow(LEVEL_START_WINDOW) != nullptr) services_.windows.queueWindow(LEVEL_START_WINDOW);
     services_.sounds.playEffect(LEVEL_SHOW_EFFECT);
     return true;
@@ -344,10 +355,7 @@ void gcGame::onExitAnswer(bool confirmed) {
 // ---- focus and end
 
 void gcGame::pause() {
-    if (inLevel_ && scene_->progress() < 1.0f && !scene_->paused()) {
-        sendMessage("gameplay::pause");
-        if (services_.windows.findWindow(PAUSE_MENU) != nullptr) services_.windows.openWindow(PAUSE_MENU);
-    }
+    if (inLevel_ && scene_->progress() < 1.0f && !scene_->paused()) openLevelMenu();
     save();
     services_.sounds.setVolume(MUSIC, 0.0f);
     services_.sounds.setVolume(SOUNDS, 0.0f);

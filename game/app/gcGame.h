@@ -90,6 +90,7 @@ public:
     bool levelPlaying() override { return inLevel_; }
     int levelHints() override { return inLevel_ ? scene_->hintsLeft() : 0; }
     void startTutorial(const std::string& levelName) override;
+    void reseedHints(std::uint32_t seed) override { scene_->reseedHints(seed); }
     bool inLevel() const { return inLevel_; }
     const std::string& levelProblem() const { return levelProblem_; }
 
@@ -131,6 +132,7 @@ private:
     void onTitleCommand(KAD::KCWindow* window, int id);
     void onExitAnswer(bool confirmed);
     void playFirstLevel();
+    void openLevelMenu();
 
     gcGameServices services_;
     std::unique_ptr<gcPlayScene> scene_;

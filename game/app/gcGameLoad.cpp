@@ -111,6 +111,7 @@ bool gcGameLoad::loadWindows() {
     const std::string scenes = editionText("scenes");
     if (!context_.windows.loadWindowList(scenes)) return fail(scenes);
     game.attachWindows();
+    if (!game.scene().loadShared()) return fail(game.scene().problem());
     return true;
 }
 

@@ -6,18 +6,28 @@
 
 #include "engine/core/KIMessageReceiver.h"
 
+#include <cstdint>
 #include <string>
 
 namespace nonograms {
 
 class gcPlayScene : public KAD::KIMessageReceiver {
 public:
+    // Main thread, once the fonts and windows exist: what every level
+    // shares. False, with problem() naming the resource, when it is missing.
+    virtual bool loadShared() = 0;
     // False when the level or the data it needs cannot be read; problem()
     // then says why and nothing is loaded.
     virtual bool loadLevel(const std::string& reference) = 0;
     virtual const std::string& problem() const = 0;
     // After a good load, before the first frame of play.
     virtual void prepare() = 0;
+    // The name the trace gives the loaded level ("level won: NAME ...").
+    virtual void setTraceName(const std::string& reference) = 0;
+    // Runs the tutorial steps of that level name from the first.
+    virtual void startTutorial(const std::string& levelName) = 0;
+    // Restarts the sequence that picks the cells hints open.
+    virtual void reseedHints(std::uint32_t seed) = 0;
 
     virtual bool loaded() const = 0;
     virtual bool paused() const = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/core/KIWindowCommands.h"
 
+#include <cstdint>
 #include <string>
 
 namespace KAD {
@@ -36,6 +37,8 @@ public:
     // The application's event queue: game events without arguments are
     // posted here and run at the next update (the option events 0 to 3).
     virtual KAD::KCListenerList& events() = 0;
+    // The game settings the player changes ("fullscreen"), saved with the game.
+    virtual KAD::KCPropertyMap& gameSettings() = 0;
 
     // A text message ("gameplay::pause", "windows::open::Shop").
     virtual void sendMessage(const std::string& text) = 0;
@@ -57,6 +60,10 @@ public:
     // Takes a heart for a restarted or abandoned level (the rules decide
     // whether hearts are on and whether this level costs one).
     virtual void takeHeart() = 0;
+    // Restarts the sequence that picks the cells hints open (the level's
+    // start window does, each time it opens); a game without a play scene
+    // has no hints to pick.
+    virtual void reseedHints(std::uint32_t /*seed*/) {}
     // A level is loaded and being played (paused or not).
     virtual bool levelPlaying() = 0;
     // Hints the player holds in that level; 0 without one.

@@ -20,9 +20,6 @@ bool startsWith(const std::string& text, const char* prefix) { return text.rfind
 
 std::string upToFirstDot(const std::string& name) { return name.substr(0, name.find('.')); }
 
-// Stars of one result: 3 without an error, 2 with one, 1 otherwise.
-std::int32_t starsFor(std::int32_t errors) { return errors <= 0 ? 3 : errors == 1 ? 2 : 1; }
-
 const std::vector<std::unique_ptr<KCPack>> NO_PACKS;
 
 }  // namespace

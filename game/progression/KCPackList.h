@@ -27,6 +27,9 @@ class KCPackList {
 public:
     enum class BuyResult { BOUGHT, NOT_ENOUGH_MONEY, NOT_LOCKED };
 
+    // The stars a win earns: 3 without an error, 2 with one, 1 otherwise.
+    static std::int32_t starsFor(std::int32_t errors) { return errors <= 0 ? 3 : errors == 1 ? 2 : 1; }
+
     // Builds every pack once. The descriptor of pack P is "P/main
     // descriptorName", its page layout "P/main pages.xml". False with a
     // reason when a pack's data is missing or does not parse; false with

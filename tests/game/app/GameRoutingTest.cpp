@@ -37,7 +37,11 @@ public:
         return loaded_;
     }
     const std::string& problem() const override { return problem_; }
+    bool loadShared() override { return true; }
     void prepare() override { paused_ = false; }
+    void setTraceName(const std::string&) override {}
+    void startTutorial(const std::string& name) override { tutorials.push_back(name); }
+    void reseedHints(std::uint32_t) override {}
     bool loaded() const override { return loaded_; }
     bool paused() const override { return paused_; }
     float progress() const override { return progressValue; }
@@ -57,6 +61,7 @@ public:
 
     std::vector<std::string> messages;
     std::vector<std::string> keys;
+    std::vector<std::string> tutorials;
     float progressValue = 0.0f;
 
 private:
