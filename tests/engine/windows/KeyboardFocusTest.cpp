@@ -139,10 +139,13 @@ TEST_F(KeyboardFocusTest, DisabledAndHiddenWidgetsAreSkipped) {
 
 TEST_F(KeyboardFocusTest, AModalWindowHoldsTheFocusAndEscapeAnswersNo) {
     LoggingWindow* menu = openWindow(windowXml("menu", button(1, 200, 100)));
-    KCWindow* confirm = create(
+    const std::string xml =
         "<window _type=\"TEST_CONFIRM\" _name=\"ask\" _typePos=\"POS_IN_PIX\" _position=\"0 0\" "
         "_typeOpen=\"SH_MOMENTAL\" _typeClose=\"SH_MOMENTAL\" _modal=\"1\" _layer=\"5\"><GUI>" +
-        button(3, 300, 400) + button(4, 500, 400) + "</GUI></window>");
+        button(3, 300, 400) + button(4, 500, 400) + "</GUI></window>";
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(xml.c_str()));
+    KCWindow* confirm = manager.createWindow(document.first_child(), "inline");
     std::vector<bool> answers;
     struct Answers {
         std::vector<bool>* heard;
