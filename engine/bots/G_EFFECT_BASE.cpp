@@ -12,9 +12,8 @@ bool G_EFFECT_BASE::update() {
     // callback has run, since the callback may still read what they moved.
     const std::unique_ptr<KCObjectList> ended = std::move(stages_.front());
     stages_.pop_front();
-    const bool last = stages_.empty();
     stageEnded();
-    return last;
+    return stages_.empty();
 }
 
 void G_EFFECT_BASE::addStage() { stages_.push_back(std::make_unique<KCObjectList>()); }

@@ -21,7 +21,8 @@ public:
     virtual ~G_EFFECT_BASE();
 
     // Advances the front stage; true in the update in which the last stage
-    // ended, false before and with no stage at all.
+    // ended (and its callback added none), false before and with no stage at
+    // all. The owner must keep the effect alive while it updates.
     virtual bool update();
     // Appends an empty stage without a callback.
     virtual void addStage();
