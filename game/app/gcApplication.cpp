@@ -4,6 +4,7 @@
 #include "engine/frame/KCallbacks.h"
 #include "engine/frame/KEngine.h"
 #include "engine/frame/KEngineGlobals.h"
+#include "engine/frame/KIInputSource.h"
 #include "engine/frame/KLoadError.h"
 #include "engine/frame/KResults.h"
 #include "engine/frame/KS_CLOCK.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/KCSystemWindow.h"
 #include "engine/resources/KCResourceCache.h"
 #include "engine/resources/KDataPaths.h"
+#include "game/app/gcAutoplayInput.h"
 #include "game/app/gcUrlOpener.h"
 #include "game/app/gcWindowIcon.h"
 #include "game/gameplay/gcGameplay.h"
@@ -61,7 +63,9 @@ std::int32_t gcApplication::init() {
     context_ = std::make_unique<gcApplicationContext>();
     gcInstallWindowFactory(context_->windows);
     gcGameServices services{*settings_, context_->windows, context_->sounds, context_->events, context_->fonts};
-    context_->game = std::make_unique<gcGame>(services, std::make_unique<gcGameplay>());
+    auto gameplay = std::make_unique<gcGameplay>();
+    startAutoplay(*gameplay);
+    context_->game = std::make_unique<gcGame>(services, std::move(gameplay));
     // Without its icon the window still works; it keeps the desktop's default.
     gcSetWindowIcon();
     load_ = std::make_unique<gcGameLoad>(*settings_, *context_);
@@ -73,6 +77,16 @@ std::int32_t gcApplication::init() {
         return result;
     });
     return 1;
+}
+
+// "-autoplay": levels are played by the automatic player through the input
+// path, at a pace a person can follow; "-autoplay fast" as fast as the rules allow.
+void gcApplication::startAutoplay(const gcGameplay& gameplay) {
+    const KCProperty* key = commandLine()->find("autoplay");
+    if (key == nullptr) return;
+    const auto pace = key->asString == "fast" ? gcAutoPlayer::Pace::FAST : gcAutoPlayer::Pace::HUMAN;
+    autoplay_ = std::make_unique<gcAutoplayInput>(pace, gameplay, context_->windows);
+    setInputSource(autoplay_.get());
 }
 
 // ---- the main thread's share of the load
@@ -167,6 +181,8 @@ void gcApplication::activate() {
 // The loader thread is told to stop and waited for first: nothing it uses
 // goes away under it. A start that failed saves nothing.
 void gcApplication::shutdown() {
+    setInputSource(nullptr);
+    autoplay_.reset();
     screen_.reset();
     load_.reset();
     KCResourceCache* cache = resourceCache();

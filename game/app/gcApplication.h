@@ -9,9 +9,11 @@
 // thread if it still runs, and takes everything down in order.
 //
 // "-level REF" (a level reference, or PACK:N) starts that level straight
-// after loading.
+// after loading; "-autoplay" (or "-autoplay fast") plays levels by the
+// automatic player, whose input takes the window's path.
 
 #include "game/app/gcApplicationContext.h"
+#include "game/app/gcAutoplayInput.h"
 #include "game/app/gcGameLoad.h"
 #include "game/app/gcLoaderScreen.h"
 #include "game/app/gcSettings.h"
@@ -51,11 +53,13 @@ private:
     void finishLoading();
     void firstStart();
     void stopWithLoadError(const std::string& reference);
+    void startAutoplay(const gcGameplay& gameplay);
 
     std::unique_ptr<gcSettings> settings_;
     std::unique_ptr<gcApplicationContext> context_;
     std::unique_ptr<gcGameLoad> load_;
     std::unique_ptr<gcLoaderScreen> screen_;
+    std::unique_ptr<gcAutoplayInput> autoplay_;  // with "-autoplay"
     State state_ = State::LOADING;
     bool paused_ = false;
     bool dataLoaded_ = false;  // the loader and the main thread's share both done
