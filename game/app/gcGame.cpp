@@ -3,7 +3,6 @@
 #include "engine/audio/KCSoundCatalogue.h"
 #include "engine/core/KMessageRoute.h"
 #include "engine/frame/KEngineGlobals.h"
-#include "engine/frame/KS_ENGINE.h"
 #include "engine/frame/KS_ENGINE_HOOKS.h"
 #include "engine/frame/KTrace.h"
 #include "engine/platform/KVirtualKeyCodes.h"
@@ -92,9 +91,6 @@ void gcGame::attachWindows() {
     for (const auto& window : services_.windows.windows()) {
         window->callbacks.showFinished = Closure<void(KCWindow*)>(this, &gcGame::onWindowShown);
         window->callbacks.hidden = Closure<void(KCWindow*)>(this, &gcGame::onWindowHidden);
-    }
-    if (KCWindow* title = services_.windows.findWindow(TITLE_WINDOW)) {
-        title->callbacks.command = Closure<void(KCWindow*, int)>(this, &gcGame::onTitleCommand);
     }
 }
 
@@ -227,6 +223,7 @@ void gcGame::leaveLevel() {
     if (!inLevel_) return;
     sendMessage("gameplay::close");
     inLevel_ = false;
+    services_.windows.setModalKeysOnly(false);
 }
 
 void gcGame::showScreen(gcScreen screen, bool instant) {
@@ -257,6 +254,8 @@ void gcGame::startTutorial(const std::string& levelName) { scene_->startTutorial
 const KCPropertyMap& gcGame::edition() { return services_.settings.edition(); }
 
 const KCPropertyMap& gcGame::gameplayFiles() { return services_.settings.gameplay(); }
+
+KCPropertyMap& gcGame::gameSettings() { return services_.settings.game(); }
 
 void gcGame::returnToTitle() {
     closeMenuBar();
@@ -311,6 +310,9 @@ bool gcGame::startLevel(const std::string& reference) {
     hideScreens(true);
     scene_->prepare();
     inLevel_ = true;
+    // The level's keys (arrows, Space) stay the level's while only its bars
+    // are up; the menus take them back over a modal window.
+    services_.windows.setModalKeysOnly(true);
     traceLine("scene: ", LEVEL_SCENE);
     scene_->setTraceName(reference);
     traceLine("level started: ", reference);
@@ -327,29 +329,11 @@ bool gcGame::startLevel(const std::string& reference) {
 // Never an empty screen: the menus come back and the player is told.
 void gcGame::levelFailed(const std::string& reference) {
     inLevel_ = false;
+    services_.windows.setModalKeysOnly(false);
     returnToTitle();
     const std::string text = "The level \"" + reference + "\" could not be started (" + levelProblem_ + ").";
     std::fprintf(stderr, "%s\n", text.c_str());
     engineHooks().showMessage(text, "Nonograms");
-}
-
-void gcGame::playFirstLevel() {
-    const auto& packs = progression_->packs().group(KCPack::REGULAR);
-    if (packs.empty() || packs.front()->levels.empty()) {
-        levelProblem_ = "no packs";
-        levelFailed("PACK:1");
-        return;
-    }
-    startLevel(packs.front()->property(gcPackKey::NAME).asString + ":1");
-}
-
-void gcGame::onTitleCommand(KCWindow*, int id) {
-    if (id == PLAY_BUTTON) playFirstLevel();
-    if (id == EXIT_BUTTON) services_.windows.openConfirm(EXIT_WINDOW, this, &gcGame::onExitAnswer);
-}
-
-void gcGame::onExitAnswer(bool confirmed) {
-    if (confirmed) engineState().running = false;
 }
 
 // ---- focus and end

@@ -41,12 +41,6 @@ struct gcGameServices {
 
 class gcGame : public KAD::gListener, public gcGameAccess, public gcProgressionHost {
 public:
-    static constexpr const char* TITLE_WINDOW = "Title";
-    static constexpr const char* EXIT_WINDOW = "Confirm_Exit";
-    // Element ids of the title's buttons.
-    static constexpr int PLAY_BUTTON = 1;
-    static constexpr int EXIT_BUTTON = 2;
-
     gcGame(gcGameServices services, std::unique_ptr<gcPlayScene> scene);
     ~gcGame() override;
 
@@ -57,11 +51,12 @@ public:
     const KAD::KCPropertyMap& edition() override;
     const KAD::KCPropertyMap& gameplayFiles() override;
     KAD::KCListenerList& events() override { return services_.events; }
+    KAD::KCPropertyMap& gameSettings() override;
     gcPlayScene& scene() { return *scene_; }
     gcGameCursor& cursor() { return cursor_; }
 
     // Main thread, once the windows exist: follows every window's show and
-    // hide for the trace and wires the title's buttons.
+    // hide for the trace.
     void attachWindows();
     // Main thread, at the first start: what the loader only recorded.
     void applyPlayer();
@@ -129,9 +124,6 @@ private:
     void levelFailed(const std::string& reference);
     void onWindowShown(KAD::KCWindow* window);
     void onWindowHidden(KAD::KCWindow* window);
-    void onTitleCommand(KAD::KCWindow* window, int id);
-    void onExitAnswer(bool confirmed);
-    void playFirstLevel();
     void openLevelMenu();
 
     gcGameServices services_;
