@@ -9,8 +9,10 @@
 #include "engine/platform/KKeyStates.h"
 #include "engine/resources/KCResourceCache.h"
 #include "engine/resources/KXmlValue.h"
+#include "engine/windows/KCWindowManager.h"
 #include "game/app/gcGameEvents.h"
 #include "game/gameplay/gcGameAccess.h"
+#include "game/gameplay/gcWindow_GameFinish.h"
 #include "game/progression/gcProgression.h"
 #include "game/puzzle/gcToolMapping.h"
 
@@ -26,6 +28,10 @@ using namespace KAD;
 constexpr const char* SETTINGS_KEY = "settings";
 constexpr const char* EFFECTS_KEY = "effects";
 constexpr const char* NUMBERS_KEY = "numbers";
+constexpr const char* AMBIENT_KEY = "ambient";
+constexpr const char* TUTORIAL_POSTFIX = "tutorial_postfix";
+// What a control answers when it took the pointer.
+constexpr int INPUT_USED = -109;
 constexpr const char* OPEN_DELAY = "open_delay";
 constexpr const char* BACKGROUND = "background";
 
@@ -57,11 +63,15 @@ gcGameplay::gcGameplay() {
     registerHandler(MOVE_FINISHED_WRONG, Closure<void(gcCellList)>(this, &gcGameplay::moveFinishedWrong));
     registerHandler(MOVE_UNDONE, Closure<void(gcCellList)>(this, &gcGameplay::moveUndone));
     process_.events().add(this);
+    process_.events().add(&view_);
+    controls_.addDelegate(this);
+    controls_.listenTo(process_.events());
 }
 
 gcGameplay::~gcGameplay() {
     closeLevel();
-    process_.releaseVisuals();
+    releaseVisuals();
+    process_.events().remove(&view_);
     process_.events().remove(this);
 }
 
@@ -76,12 +86,26 @@ bool gcGameplay::loadShared() {
         return true;
     });
     if (!settingsRead) return false;
-    const bool effectsRead = withDocument(gameplayFile(EFFECTS_KEY), problem_, [this](pugi::xml_node effects) {
-        problem_ = effects_.load(effects, gameAccess()->fonts());
-        return problem_.empty();
-    });
-    sharedLoaded_ = effectsRead;
-    return effectsRead;
+    const bool effectsRead = withDocument(gameplayFile(EFFECTS_KEY), problem_,
+                                          [this](pugi::xml_node effects) { return loadEffects(effects); });
+    if (!effectsRead) return false;
+    if (!controls_.load(gameAccess()->gameplayFiles())) {
+        problem_ = controls_.problem();
+        return false;
+    }
+    gcGameAccess& game = *gameAccess();
+    tutorial_.buildTutorials(game.progression().packs(), game.windowManager(),
+                             game.edition().value(TUTORIAL_POSTFIX).asString);
+    sharedLoaded_ = true;
+    return true;
+}
+
+bool gcGameplay::loadEffects(const pugi::xml_node& effects) {
+    const KCFontRegistry& fonts = gameAccess()->fonts();
+    problem_ = effects_.load(effects, fonts);
+    if (problem_.empty()) problem_ = bonuses_.load(effects.child("bonus_effect"), effects_.animations["money"], fonts);
+    if (problem_.empty()) problem_ = hintFlight_.load(effects.child("hint_fly"), effects_.animations["hint"]);
+    return problem_.empty();
 }
 
 // ---- level load and close
@@ -106,8 +130,10 @@ bool gcGameplay::loadLevel(const std::string& path) {
     levelRules_ = rules_;
     placeBackground();
     rules_.errorLimit = levelRules_.errorLimit = player->item("error");
+    showErrorLimit();
     counters_.hints += player->item("hint_start");
     showHints();
+    keyboard_.reset();
     sendSelf("control::hint::visible::true");
     sendSelf("control::store::visible::true");
     levelLoaded_ = true;
@@ -132,9 +158,15 @@ bool gcGameplay::readLevel(const std::string& path) {
         return true;
     });
     if (!cellsRead) return false;
-    return withDocument(gameplayFile(NUMBERS_KEY), problem_, [this](pugi::xml_node numbers) {
+    const bool cluesRead = withDocument(gameplayFile(NUMBERS_KEY), problem_, [this](pugi::xml_node numbers) {
         if (process_.loadClueViews(numbers)) return true;
         problem_ = "the clue strips could not be placed";
+        return false;
+    });
+    if (!cluesRead) return false;
+    return withDocument(gameplayFile(AMBIENT_KEY), problem_, [this](pugi::xml_node ambient) {
+        if (view_.load(ambient, process_.layout())) return true;
+        problem_ = view_.problem();
         return false;
     });
 }
@@ -157,12 +189,26 @@ void gcGameplay::placeBackground() {
 void gcGameplay::prepare() {
     process_.setOpenDelay(effects_.settings.value(OPEN_DELAY).asFloat);
     process_.prepareVisuals(effects_, gameAccess()->fonts());
+    view_.prepareVisuals();
+    bonuses_.acquireTextures();
+    hintFlight_.acquireTextures();
     background_.acquireTexture();
+    controls_.show();
+}
+
+void gcGameplay::releaseVisuals() {
+    process_.releaseVisuals();
+    view_.releaseVisuals();
+    bonuses_.releaseTextures();
+    hintFlight_.releaseTextures();
+    background_.releaseTexture();
 }
 
 bool gcGameplay::closeLevel() {
     if (!levelLoaded_) return false;
     closeSteps();
+    controls_.hide();
+    tutorial_.close();
     return true;
 }
 
@@ -172,6 +218,8 @@ void gcGameplay::closeSteps() {
     counters_ = gcLevelCounters();
     stopLevelEffects();
     process_.resetField();
+    view_.resetErrors();
+    view_.setMoney(0);
     behaviours_.clear();
     restoreMusic();
     paused_ = false;
@@ -183,9 +231,10 @@ void gcGameplay::restartLevel() {
     const std::string path = levelPath_;
     if (path.empty()) return;
     closeSteps();
-    process_.releaseVisuals();
+    releaseVisuals();
     if (!loadLevel(path)) return;
     prepare();
+    tutorial_.restart();
 }
 
 void gcGameplay::sendSelf(const std::string& message) { receiveMessage(splitText(message, "::")); }
@@ -197,13 +246,24 @@ void gcGameplay::update() {
     if (musicDucked_ && !winSoundPlaying()) restoreMusic();
     if (!levelLoaded_ || paused_) return;
     counters_.levelTime += gFrameDelta;
+    view_.update(gFrameDelta);
+    controls_.update();
     process_.update(gFrameDelta);
+    bonuses_.update();
+    hintFlight_.update();
 }
 
 void gcGameplay::draw() {
     if (!levelLoaded_) return;
     background_.draw();
+    view_.drawBase();
     process_.draw();
+    keyboard_.draw();
+    controls_.drawButtons();
+    view_.drawOverlay();
+    controls_.drawControls();
+    hintFlight_.draw();
+    bonuses_.draw();
 }
 
 // ---- input
@@ -211,26 +271,32 @@ void gcGameplay::draw() {
 bool gcGameplay::inputAllowed() const { return levelLoaded_ && !paused_ && !inputLocked_ && !finished_; }
 
 void gcGameplay::keyDown(int code) {
-    if (!inputAllowed()) return;
+    if (keyboard_.keyDown(code, inputAllowed()) || !inputAllowed()) return;
     const KS_INPUT* input = inputState();
     const bool both = input != nullptr && input->keys[VK_LBUTTON] != KEY_UP && input->keys[VK_RBUTTON] != KEY_UP;
     if (both && process_.resetSelection(true)) return;
+    if (controls_.pointerPress(code) == INPUT_USED) return;
     if (code == VK_LBUTTON || code == VK_RBUTTON) process_.beginSelection(gcToolMapping::forButton(code, fillMode()));
 }
 
 void gcGameplay::keyUp(int code) {
-    if (!inputAllowed()) return;
+    if (keyboard_.keyUp(code, inputAllowed()) || !inputAllowed()) return;
+    controls_.pointerRelease(code);
     process_.applySelection(gcToolMapping::forButton(code, fillMode()), false);
 }
 
+// Moves reach the field during a hint's flight too: the cursor's highlight
+// follows it, while presses and releases wait for the landing.
 void gcGameplay::mouseMove() {
     const KS_INPUT* input = inputState();
     if (!levelLoaded_ || paused_ || input == nullptr) return;
+    if (controls_.pointerMove() == INPUT_USED) return;
+    keyboard_.pointerMoved();
     process_.trackPointer(input->mouseX, input->mouseY);
     process_.extendSelection(gcToolMapping::forDrag(input->keys[VK_LBUTTON], input->keys[VK_RBUTTON], fillMode()));
 }
 
-bool gcGameplay::fillMode() const { return true; }
+bool gcGameplay::fillMode() const { return controls_.isFillMode(); }
 
 // ---- messages
 
@@ -250,6 +316,12 @@ void gcGameplay::receiveMessage(const std::vector<std::string>& words) {
         onBuy(rest[0]);
     } else if (first == "add_money" && !rest.empty()) {
         addFirstPlayMoney(textToInt(rest[0]));
+    } else if (first == "control") {
+        controls_.receiveMessage(rest);
+    } else if (first == "ambient") {
+        view_.receiveMessage(rest);
+    } else if (first == "tutorial" && !rest.empty() && rest[0] == "next_step") {
+        tutorial_.nextStep();
     } else if (first == "process") {
         commands_.run(rest);
     } else if (first == "max_hint" && !rest.empty()) {
@@ -275,21 +347,50 @@ namespace nonograms {
 
 // ---- the parts the scene drives
 
-void gcGameplay::showHints() {}
-void gcGameplay::showMoney() {}
-void gcGameplay::showErrorLimit() {}
-void gcGameplay::resetErrorPanel() {}
-void gcGameplay::startBonus(const gcElement&) { addMoney(levelRules_.bonusMoney); }
-void gcGameplay::landBonuses() {}
-void gcGameplay::stopLevelEffects() {}
-void gcGameplay::startWinSweep(float) {}
-void gcGameplay::fillFinishWindow() {}
-void gcGameplay::openFinishWindow() {}
-bool gcGameplay::hintFlying() const { return false; }
-void gcGameplay::flyHint(int col, int row) {
-    behaviours_.add(std::make_unique<KAD::KCTimer>(0.0f, [this, col, row] { hintArrived(col, row); }));
+void gcGameplay::showHints() { controls_.setHintCount(counters_.hints); }
+void gcGameplay::showMoney() { view_.setMoney(counters_.moneyEarned); }
+void gcGameplay::showErrorLimit() { view_.setErrorLimit(levelRules_.errorLimit); }
+void gcGameplay::resetErrorPanel() { view_.resetErrors(); }
+
+void gcGameplay::startBonus(const gcElement& cell) {
+    bonuses_.start(cell, levelRules_.bonusMoney, KAD::Closure<void(int)>(this, &gcGameplay::bonusLanded));
 }
-void gcGameplay::startTutorial(const std::string&) {}
+
+void gcGameplay::bonusLanded(int amount) { addMoney(amount); }
+
+void gcGameplay::landBonuses() { bonuses_.landAll(); }
+
+// The cell effects go with the field's reset; these hold cells of their own.
+void gcGameplay::stopLevelEffects() {
+    bonuses_.clear();
+    hintFlight_.stop();
+    keyboard_.reset();
+}
+
+void gcGameplay::flyHint(gcElement& cell) {
+    hintFlight_.start(cell, KAD::Closure<void(gcElement*)>(this, &gcGameplay::hintArrived));
+}
+
+void gcGameplay::startWinSweep(float seconds) {
+    process_.startCellEffect(gcCellEffect::LINE, CELLS_FILLED, seconds, 0.0f, 0.0f, END_LEVEL_ANIMATION);
+}
+
+// The finish window of the pack's kind, given the results before it shows.
+void gcGameplay::fillFinishWindow() {
+    KAD::KCWindow* window = gameAccess()->windowManager().findWindow(finishWindowName());
+    if (auto* finish = dynamic_cast<gcWindow_GameFinish*>(window))
+        finish->showResults(counters_.levelTime, counters_.errors, counters_.hintsUsed, counters_.moneyEarned);
+}
+
+void gcGameplay::openFinishWindow() {
+    process_.events().notifyAll(gcGameEvent::FINISH_WINDOW_OPENING);
+    KAD::KCWindowManager& windows = gameAccess()->windowManager();
+    if (windows.findWindow(finishWindowName()) != nullptr) windows.queueWindow(finishWindowName());
+}
+
+const char* gcGameplay::finishWindowName() const { return inTutorialPack() ? TUTORIAL_FINISH_WINDOW : FINISH_WINDOW; }
+
+void gcGameplay::startTutorial(const std::string& levelName) { tutorial_.showStep(levelName, 0); }
 
 void gcGameplay::traceResult(bool won) const {
     if (!won) {

@@ -17,7 +17,14 @@
 #include "engine/core/gListener.h"
 #include "engine/graphics/G_SPRITE.h"
 #include "game/app/gcPlayScene.h"
+#include "game/gameplay/gcControl_Delegate.h"
+#include "game/gameplay/gcFieldView.h"
+#include "game/gameplay/gcFlyingBonuses.h"
+#include "game/gameplay/gcGameplayControls.h"
+#include "game/gameplay/gcHintFlight.h"
 #include "game/gameplay/gcHintRandom.h"
+#include "game/gameplay/gcKeyboardPlay.h"
+#include "game/gameplay/gcTutorialRunner.h"
 #include "game/puzzle/gcEffectResources.h"
 #include "game/puzzle/gcProcess.h"
 #include "game/puzzle/gcProcessCommands.h"
@@ -54,7 +61,7 @@ struct gcLevelCounters {
     std::int32_t moneyEarned = 0;
 };
 
-class gcGameplay : public gcPlayScene, public KAD::gListener {
+class gcGameplay : public gcPlayScene, public gcControl_Delegate, public KAD::gListener {
 public:
     // Dialog names and the delay before they show.
     static constexpr const char* SECOND_CHANCE_DIALOG = "Confirm_SecondChance";
@@ -64,6 +71,9 @@ public:
     // Waited after the win sweep before the finish window opens.
     static constexpr float FINISH_WINDOW_DELAY = 3.0f;
     static constexpr std::int32_t REFILL_HINTS = 4;
+    static constexpr const char* FINISH_WINDOW = "GP_Finish";
+    static constexpr const char* TUTORIAL_FINISH_WINDOW = "Tutorial_Finish";
+    static constexpr const char* END_LEVEL_ANIMATION = "end_level";
 
     gcGameplay();
     ~gcGameplay() override;
@@ -98,6 +108,8 @@ public:
     // Flies a hint to an unopened, unblocked picture cell; nothing without one.
     void startHint();
     void grantSecondChance();
+    // The reset drop zone drops the selection; the hint button flies a hint.
+    void onControlAction(int code) override;
 
     const gcProcess& process() const { return process_; }
     gcProcess& process() { return process_; }
@@ -107,12 +119,16 @@ public:
     const std::string& levelPath() const { return levelPath_; }
     bool finished() const { return finished_; }
     bool inputLocked() const { return inputLocked_; }
-    bool hintFlying() const;
+    bool hintFlying() const { return hintFlight_.busy(); }
+    const gcFieldView& view() const { return view_; }
+    const gcFlyingBonuses& bonuses() const { return bonuses_; }
 
 private:
     // Level load and close.
     bool readLevel(const std::string& path);
+    bool loadEffects(const pugi::xml_node& effects);
     void placeBackground();
+    void releaseVisuals();
     KCLevel* currentLevel() const;
     void closeSteps();
     void stopLevelEffects();
@@ -131,7 +147,8 @@ private:
     bool inTutorialPack() const;
 
     // Hints, win and loss.
-    void hintArrived(int col, int row);
+    void hintArrived(gcElement* cell);
+    void bonusLanded(int amount);
     void finishLevel(bool won);
     void winLevel();
     void openFinishWindow();
@@ -157,9 +174,10 @@ private:
     void resetErrorPanel();
     void startBonus(const gcElement& cell);
     void landBonuses();
-    void flyHint(int col, int row);
+    void flyHint(gcElement& cell);
     void startWinSweep(float seconds);
     void fillFinishWindow();
+    const char* finishWindowName() const;
     void addFirstPlayMoney(std::int32_t amount);
 
     gcGameplayRules rules_;
@@ -171,6 +189,12 @@ private:
     gcEffectResources effects_;
     gcProcess process_;
     gcProcessCommands commands_{process_};
+    gcFieldView view_;
+    gcGameplayControls controls_;
+    gcFlyingBonuses bonuses_;
+    gcHintFlight hintFlight_;
+    gcKeyboardPlay keyboard_{process_};
+    gcTutorialRunner tutorial_;
     KAD::G_SPRITE background_;
     gcHintRandom hintRandom_;
     // Timed steps of the scene (the finish window, the music restore); they

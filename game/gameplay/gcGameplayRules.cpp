@@ -124,7 +124,7 @@ void gcGameplay::startHint() {
         if (!cell->opened && !cell->blocked && !cell->isPending()) candidates.push_back(cell);
     }
     if (candidates.empty()) return;
-    const gcElement* chosen = candidates[hintRandom_.pick(static_cast<std::uint32_t>(candidates.size()))];
+    gcElement* chosen = candidates[hintRandom_.pick(static_cast<std::uint32_t>(candidates.size()))];
     process_.events().notifyAll(gcGameEvent::HINT_STARTED);
     inputLocked_ = true;
     if (counters_.hints > 0) {
@@ -132,18 +132,22 @@ void gcGameplay::startHint() {
         ++counters_.hintsUsed;
     }
     showHints();
-    flyHint(chosen->col, chosen->row);
+    flyHint(*chosen);
 }
 
-// The cell is named by its place, not held: a flight that outlives its
-// level is stopped by the close, and a place never dangles.
-void gcGameplay::hintArrived(int col, int row) {
-    if (!levelLoaded_) return;
+// The flight belongs to the level: closing it stops the flight, so the
+// cell it reaches is always one of the level being played.
+void gcGameplay::hintArrived(gcElement* cell) {
     inputLocked_ = false;
-    process_.openByHint(col, row);
+    process_.openByHint(cell->col, cell->row);
     gameAccess()->progression().hintUsed();
     gameAccess()->events().post(gcGameEvent::HINT_USED);
     process_.resetSelection(false);
+}
+
+void gcGameplay::onControlAction(int code) {
+    if (code == gcControlAction::RESET_SELECTION) process_.resetSelection(true);
+    if (code == gcControlAction::HINT) startHint();
 }
 
 // ---- the end of a level
