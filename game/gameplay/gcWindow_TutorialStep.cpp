@@ -1,7 +1,6 @@
 #include "game/gameplay/gcWindow_TutorialStep.h"
 
 #include "engine/bots/KCBot_Lerp.h"
-#include "engine/bots/KCBot_Tick.h"
 #include "engine/core/KCListenerList.h"
 #include "engine/core/KCPropertyMap.h"
 #include "engine/graphics/KGraphicsTypes.h"
@@ -9,6 +8,7 @@
 #include "engine/resources/KXmlValue.h"
 #include "engine/windows/KCWindowManager.h"
 #include "game/app/gcGameEvents.h"
+#include "game/gameplay/gcBot_Message.h"
 #include "game/gameplay/gcFadeTransition.h"
 #include "game/gameplay/gcGameAccess.h"
 #include "game/gameplay/gcTutorialRunner.h"
@@ -116,9 +116,7 @@ void gcWindow_TutorialStep::sendStartMessages() {
             sendToGame(message.text);
             continue;
         }
-        auto bot = std::make_unique<KAD::KCBot_Tick>(message.delay);
-        bot->completion = [text = message.text] { sendToGame(text); };
-        behaviours_.add(std::move(bot));
+        behaviours_.add(std::make_unique<gcBot_Message>(message.text, message.delay));
     }
 }
 
@@ -173,13 +171,17 @@ bool gcWindow_TutorialStep::expects(const std::string& action) const {
     return std::find(finishActions_.begin(), finishActions_.end(), action) != finishActions_.end();
 }
 
+// A step that is fading out while the next one shows hears the same events;
+// only the runner's current step acts on them, so no step is skipped.
+bool gcWindow_TutorialStep::current() const { return runner_ != nullptr && runner_->currentStepWindow() == this; }
+
 void gcWindow_TutorialStep::advanceOn(const std::string& action) {
-    if (expects(action) && runner_ != nullptr) runner_->nextStep();
+    if (current() && expects(action)) runner_->nextStep();
 }
 
 void gcWindow_TutorialStep::onMoveRight(gcCellList cells) {
     // A step that ends the level lets the player play it out.
-    if (expects("level_did_complete")) return;
+    if (!current() || expects("level_did_complete")) return;
     if (!finishActions_.empty()) {
         errorFlash();
         return;
@@ -189,11 +191,11 @@ void gcWindow_TutorialStep::onMoveRight(gcCellList cells) {
         const glm::ivec2 at{cell->col, cell->row};
         remainingCells_.erase(std::remove(remainingCells_.begin(), remainingCells_.end(), at), remainingCells_.end());
     }
-    if (remainingCells_.empty() && runner_ != nullptr) runner_->nextStep();
+    if (remainingCells_.empty()) runner_->nextStep();
 }
 
 void gcWindow_TutorialStep::onMoveWrong(gcCellList /*cells*/) {
-    if (!remainingCells_.empty() || hasElements_) errorFlash();
+    if (current() && (!remainingCells_.empty() || hasElements_)) errorFlash();
 }
 
 void gcWindow_TutorialStep::onResetCleared() { advanceOn("use_reset"); }
@@ -207,9 +209,7 @@ void gcWindow_TutorialStep::onFinishOpening() { advanceOn("level_did_complete");
 // reported it: the move is still being raised then.
 void gcWindow_TutorialStep::errorFlash() {
     ++errorFlashes_;
-    auto undo = std::make_unique<KAD::KCBot_Tick>(0.0f);
-    undo->completion = [] { sendToGame(kUndoMessage); };
-    behaviours_.add(std::move(undo));
+    behaviours_.add(std::make_unique<gcBot_Message>(kUndoMessage, 0.0f));
     if (errorImage_ == nullptr) return;
     errorImage_->setVisibleTree(true);
     colourError(errorColorStart_);

@@ -61,6 +61,7 @@ private:
     void unsubscribe();
     void registerHandlers();
     void sendStartMessages();
+    bool current() const;
     bool expects(const std::string& action) const;
     void advanceOn(const std::string& action);
 

@@ -9,11 +9,11 @@
 #include "game/gameplay/gcWindow_BarMoney.h"
 #include "game/gameplay/gcWindow_GameFinish.h"
 #include "game/gameplay/gcWindow_GameMenu.h"
+#include "game/gameplay/gcWindow_GameStart.h"
 #include "game/gameplay/gcWindow_TutorialStep.h"
 #include "game/screens/gcWindow_ConfirmEx.h"
 #include "game/screens/gcWindow_Help.h"
 #include "game/screens/gcWindow_HelpEx.h"
-#include "game/screens/gcWindow_Options.h"
 #include "game/screens/gcWindow_Level.h"
 #include "game/screens/gcWindow_NoHearts.h"
 #include "game/screens/gcWindow_Pack.h"
@@ -40,6 +40,7 @@ KAD_REGISTER_WINDOW(gcWindow_NoHearts, "GG_WINDOW_NO_HEARTS")
 KAD_REGISTER_WINDOW(gcWindow_Shop, "GG_WINDOW_SHOP")
 KAD_REGISTER_WINDOW(gcWindow_Trophy, "GG_WINDOW_TROPHY")
 KAD_REGISTER_WINDOW(gcWindow_TrophyGet, "GG_WINDOW_TROPHY_GET")
+KAD_REGISTER_WINDOW(gcWindow_GameStart, "TWindow_GameStart")
 KAD_REGISTER_WINDOW(gcWindow_GameMenu, "TWindow_GameMenu")
 KAD_REGISTER_WINDOW(gcWindow_GameFinish, "TWindow_GameFinish")
 KAD_REGISTER_WINDOW(gcWindow_BarHealth, "GG_WINDOW_HEALTH")
@@ -51,7 +52,6 @@ KAD_REGISTER_WINDOW(gcWindow_Players, "GG_WINDOW_PLAYERS")
 KAD_REGISTER_WINDOW(gcWindow_Sidebar, "WindowSidebar")
 KAD_REGISTER_WINDOW(gcWindow_Help, "GG_WINDOW_HELP")
 KAD_REGISTER_WINDOW(gcWindow_HelpEx, "TWindow_HelpEx")
-KAD_REGISTER_WINDOW(gcWindow_Options, "GG_WINDOW_OPTIONS")
 
 namespace {
 
