@@ -123,6 +123,9 @@ void gcApplication::firstStart() {
     context_->sounds.startPlaylist(MUSIC);
     if (KCSystemWindow* window = systemWindow()) window->setCaption(settings_->strings().lookup(WINDOW_TITLE));
     if (const KCProperty* level = commandLine()->find("level")) game.startLevel(level->asString);
+    // A window by name over the title or the level: a way in to any screen
+    // for trying it out and for pictures of it.
+    if (const KCProperty* window = commandLine()->find("window")) game.openWindow(window->asString);
 }
 
 // ---- every frame

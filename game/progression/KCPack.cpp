@@ -47,11 +47,15 @@ std::uint32_t KCPack::threeStarLevels() const {
     return count;
 }
 
+std::uint32_t KCPack::solvedLevels() const {
+    std::uint32_t count = 0;
+    for (const auto& level : levels) count += level->property(gcLevelKey::STARS).asInt != 0 ? 1 : 0;
+    return count;
+}
+
 float KCPack::packCompletion() const {
     if (levels.empty()) return 1.0f;
-    std::size_t starred = 0;
-    for (const auto& level : levels) starred += level->property(gcLevelKey::STARS).asInt != 0 ? 1 : 0;
-    return static_cast<float>(starred) / static_cast<float>(levels.size());
+    return static_cast<float>(solvedLevels()) / static_cast<float>(levels.size());
 }
 
 bool KCPack::openByStars(std::uint32_t total) {

@@ -46,6 +46,8 @@ public:
 
     std::uint32_t packStars() const;
     std::uint32_t threeStarLevels() const;
+    // Levels won at least once (they hold a star).
+    std::uint32_t solvedLevels() const;
     // Levels with a star over all levels; a pack without levels counts as
     // complete, since nothing in it is left to play.
     float packCompletion() const;

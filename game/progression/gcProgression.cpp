@@ -19,6 +19,7 @@ constexpr const char* BEST_TIME = "m_tr_time";
 constexpr const char* HEARTS = "m_tr_lifes";
 constexpr const char* STARS[] = {"tr_stars_1", "tr_stars_2", "tr_stars_3"};
 constexpr const char* COINS[] = {"tr_bronze_coin", "tr_silver_coin", "tr_gold_coin"};
+constexpr const char* SOLVED[] = {"tr_levels_1", "tr_levels_2", "tr_levels_3"};
 
 trophyArgument boolArgument(bool value) {
     trophyArgument argument;
@@ -39,6 +40,12 @@ trophyArgument uintArgument(std::int32_t value) {
     trophyArgument argument;
     argument.asUInt = value < 0 ? 0 : static_cast<std::uint32_t>(value);
     return argument;
+}
+
+std::int32_t solvedRegularLevels(const KCPackList& packs) {
+    std::uint32_t count = 0;
+    for (const auto& pack : packs.group(KCPack::REGULAR)) count += pack->solvedLevels();
+    return static_cast<std::int32_t>(count);
 }
 
 }  // namespace
@@ -132,6 +139,7 @@ void gcProgression::checkTrophiesAfterWin(gcPlayer& player) {
     const auto threeStars = static_cast<std::int32_t>(packs_.totalThreeStarLevels());
     for (const char* name : STARS) checkAndAward(name, uintArgument(threeStars));
     for (const char* name : COINS) checkAndAward(name, uintArgument(player.counter(gcStatistic::MONEY_MAX)));
+    for (const char* name : SOLVED) checkAndAward(name, uintArgument(solvedRegularLevels(packs_)));
 }
 
 void gcProgression::restoreTrophies(const gcPlayer& player) {
@@ -149,6 +157,7 @@ void gcProgression::restoreTrophies(const gcPlayer& player) {
     const auto threeStars = static_cast<std::int32_t>(packs_.totalThreeStarLevels());
     for (const char* name : STARS) trophies_.checkTrophy(name, uintArgument(threeStars));
     for (const char* name : COINS) trophies_.checkTrophy(name, uintArgument(player.counter(gcStatistic::MONEY_MAX)));
+    for (const char* name : SOLVED) trophies_.checkTrophy(name, uintArgument(solvedRegularLevels(packs_)));
     trophies_.checkTrophy(gcTrophyList::ALL_TROPHIES, boolArgument(trophies_.allEarned()));
 }
 
@@ -224,6 +233,9 @@ bool gcProgression::buyStoreItem(const KCStoreItem& item) {
     if (name == LIFE_REFILL) player->health.refillAll();
     host_.sendMessage(BUY_MESSAGE + name);
     player->subtractCounter(gcStatistic::MONEY, price);
+    // The hearts trophy is earned by buying, so it is checked (and its
+    // bonus paid) there rather than only at the next profile change.
+    if (name == LIFE_ITEM) checkAndAward(HEARTS, intArgument(player->item(LIFE_ITEM)));
     saveQuietly();
     return true;
 }

@@ -36,8 +36,8 @@ void gcWindow_TrophyGet::onGuiLoaded(const pugi::xml_node&) {
 void gcWindow_TrophyGet::onBeforeShow() {
     showingTrophy_ = !waiting_.empty();
     if (!showingTrophy_) return;
-    const G_TROPHY* trophy = waiting_.back();
-    waiting_.pop_back();
+    const G_TROPHY* trophy = waiting_.front();
+    waiting_.erase(waiting_.begin());
     showTrophy(*trophy);
     if (gcGameAccess* game = gameAccess()) game->sendMessage("gameplay::pause");
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The notice of a newly earned trophy: its picture, title, description and
-// bonus over whatever is on screen. Trophies wait in a list, newest shown
-// first; every showing takes one, and the window queues itself again while
-// any are left, so no award is lost and none is shown twice.
+// bonus over whatever is on screen. Trophies are shown in the order they
+// were earned: the first award opens the notice at once, so the order a
+// player sees stays the award order however many arrive together. Every
+// showing takes one, and the window queues itself again while any are left,
+// so no award is lost and none is shown twice.
 
 #include "engine/graphics/KCFontRegistry.h"
 #include "engine/windows/KCWindow.h"
