@@ -105,6 +105,9 @@ constexpr Picture PICTURES[] = {
     {"share/image/icons/level_locked.png", 96, 96, 1},
     {"share/image/icons/level_open.png", 96, 96, 1},
     {"share/image/icons/level_solved.png", 96, 96, 1},
+    {"share/image/icons/level_next.png", 96, 96, 1},
+    // The tiles' stars: empty and full side by side, one picture each.
+    {"share/image/icons/star_strip_24.png", 24, 24, 2},
     {"share/image/icons/star_full_24.png", 24, 24, 1},
     {"share/image/icons/star_empty_24.png", 24, 24, 1},
     {"share/image/icons/star_full_64.png", 64, 64, 1},
