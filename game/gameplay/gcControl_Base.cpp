@@ -13,14 +13,17 @@ namespace {
 
 // A control beyond this is damage: nothing off the screen that far can be used.
 constexpr float kMaxPlace = 4096.0f;
+constexpr float kMinScale = 0.01f;
 
+// Finite, within reach, and not scaled to nothing (which would hide the
+// control and leave it unclickable).
 bool placeable(const KAD::KS_TRANSFORM3_AUTO& t) {
     for (const glm::vec3& v : {t.pivot, t.rotation, t.scale, t.position}) {
         for (int i = 0; i < 3; ++i) {
             if (!(std::abs(v[i]) <= kMaxPlace)) return false;
         }
     }
-    return true;
+    return std::abs(t.scale.x) >= kMinScale && std::abs(t.scale.y) >= kMinScale;
 }
 
 }  // namespace
@@ -40,7 +43,7 @@ bool gcControl_Base::load(const pugi::xml_node& root) {
     }
     if (const pugi::xml_node transform = root.child("TRANSFORM")) {
         if (!KAD::readTransformElement(transform, transform_) || !placeable(transform_))
-            problem_ = "<TRANSFORM> needs twelve finite numbers within the screen's reach";
+            problem_ = "<TRANSFORM> needs twelve finite numbers within the screen's reach and a visible scale";
     }
     if (const pugi::xml_node background = root.child("background")) {
         background_.emplace();

@@ -44,8 +44,10 @@ bool gcFieldView::load(const pugi::xml_node& ambient, const gcFieldLayout& layou
 std::string gcFieldView::loadParts(const pugi::xml_node& ambient) {
     if (!ambient) return "gameplay.ambient: the file has no document element";
     gcDataValues values("gameplay.ambient");
-    border_.reset();
-    if (const pugi::xml_node border = ambient.child("border")) border_.emplace().load(border);
+    for (auto [frame, name] : {std::pair{&paper_, "paper"}, std::pair{&border_, "border"}}) {
+        frame->reset();
+        if (const pugi::xml_node element = ambient.child(name)) frame->emplace().load(element);
+    }
     std::string problem;
     for (auto [strip, name] : {std::pair{&leftStrip_, "left_ear"}, std::pair{&topStrip_, "up_ear"}}) {
         const pugi::xml_node element = values.child(ambient, name);
@@ -88,7 +90,9 @@ void gcFieldView::placeParts() {
                     g.fieldOrigin, 0.0f);
     leftStrip_.place({g.grid.y, static_cast<float>(g.elSize.y), g.block.y, static_cast<float>(g.shiftBlock.y)}, size.y,
                      g.fieldOrigin + glm::vec2(0.0f, size.y), -std::numbers::pi_v<float> / 2.0f);
-    if (border_) border_->transform.position = glm::vec3(g.fieldOrigin + glm::vec2(g.fieldSize / 2), 0.0f);
+    for (auto* frame : {&paper_, &border_}) {
+        if (*frame) (*frame)->transform.position = glm::vec3(g.fieldOrigin + glm::vec2(g.fieldSize / 2), 0.0f);
+    }
 }
 
 void gcFieldView::prepareVisuals() {
@@ -97,7 +101,9 @@ void gcFieldView::prepareVisuals() {
     topStrip_.prepareVisuals();
     prepareHighlight();
     errorPanel_.prepareVisuals();
-    if (border_) prepareBorder();
+    for (auto* frame : {&paper_, &border_}) {
+        if (*frame) fitFrame(**frame);
+    }
 }
 
 void gcFieldView::releaseVisuals() {
@@ -107,7 +113,9 @@ void gcFieldView::releaseVisuals() {
     rowBar_.releaseTexture();
     columnBar_.releaseTexture();
     errorPanel_.releaseVisuals();
-    if (border_) border_->releaseTextures();
+    for (auto* frame : {&paper_, &border_}) {
+        if (*frame) (*frame)->releaseTextures();
+    }
 }
 
 // The bars run the whole field, one cell thick, their pictures repeated.
@@ -123,15 +131,15 @@ void gcFieldView::prepareHighlight() {
     columnBar_.tile();
 }
 
-// The frame grows to the field with half its edge over the field's outer
+// A frame grows to the field with half its edge over the field's outer
 // gap; a frame larger than that keeps its own size.
-void gcFieldView::prepareBorder() {
-    border_->setTotalSize(-1.0f, 0.0f);
-    border_->layout();
-    const glm::vec2 edge(border_->borderWidth(), border_->borderHeight());
+void gcFieldView::fitFrame(KAD::G_FRAME9& frame) const {
+    frame.setTotalSize(-1.0f, 0.0f);
+    frame.layout();
+    const glm::vec2 edge(frame.borderWidth(), frame.borderHeight());
     const glm::vec2 wanted = glm::vec2(geometry_.fieldSize) + glm::trunc(edge / 2.0f);
-    border_->setTotalSize(std::max(edge.x, wanted.x), std::max(edge.y, wanted.y));
-    border_->layout();
+    frame.setTotalSize(std::max(edge.x, wanted.x), std::max(edge.y, wanted.y));
+    frame.layout();
 }
 
 void gcFieldView::receiveMessage(const std::vector<std::string>& parts) {
@@ -142,6 +150,7 @@ void gcFieldView::receiveMessage(const std::vector<std::string>& parts) {
 void gcFieldView::update(float seconds) { errorPanel_.update(seconds); }
 
 void gcFieldView::drawBase() const {
+    if (paper_) paper_->draw();
     drawBlocks();
     leftStrip_.draw();
     topStrip_.draw();

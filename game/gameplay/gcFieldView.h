@@ -1,5 +1,6 @@
 #pragma once
-// Everything the play scene draws around the puzzle cells: the block tiles,
+// Everything the play scene draws around the puzzle cells: the paper under
+// the field (an optional "paper" frame, sized as the border), the block tiles,
 // the two clue strips with their separator sticks, the highlight bars that
 // follow the cursor, the frame around the field, the error panel and the
 // money counter. Rebuilt from the gameplay ambient file at every level load;
@@ -42,7 +43,7 @@ public:
     // The parts after "ambient": "errors", "is_visible", bool.
     void receiveMessage(const std::vector<std::string>& parts);
     void update(float seconds);
-    // Block tiles, the clue strips (left, then top) and the highlight bars.
+    // The paper, block tiles, the clue strips (left, then top) and the highlight bars.
     void drawBase() const;
     // The border, the error panel and the money counter.
     void drawOverlay() const;
@@ -56,7 +57,7 @@ private:
     void loadMoney(const pugi::xml_node& element, gcDataValues& values);
     void placeParts();
     void prepareHighlight();
-    void prepareBorder();
+    void fitFrame(KAD::G_FRAME9& frame) const;
     void drawBlocks() const;
     void cellOpenedWrong(gcElement* cell);
     void moveUndone(gcCellList cells);
@@ -66,6 +67,7 @@ private:
     std::string problem_;
     gcFieldGeometry geometry_;
     KAD::G_SPRITE blockTile_;
+    std::optional<KAD::G_FRAME9> paper_;  // under the cells, sized as the border
     std::optional<KAD::G_FRAME9> border_;
     gcClueStrip leftStrip_;
     gcClueStrip topStrip_;

@@ -220,6 +220,24 @@ TEST_F(ControlsTest, AZoneWithoutAPictureIsOffButDamagedNumbersAreRefused) {
     }
 }
 
+// A control placed by a damaged transform would be drawn nowhere useful or
+// not at all: its file is refused.
+TEST_F(ControlsTest, AControlFileWithADamagedTransformIsRefused) {
+    pugi::xml_document document;
+    for (const char* transform : {"0 0 0 0 0 0 0 0 0 1 1", "1e9 0 0 0 0 0 0 0 0 1 1 1", "0 0 0 0 0 0 0 0 0 0 0 1",
+                                  "0 0 0 0 0 0 0 0 inf 1 1 1"}) {
+        gcControl_ButtonPause pause;
+        const std::string xml = std::string("<pause_button><TRANSFORM>") + transform +
+                                R"(</TRANSFORM><BUTTON5 ID="1" TEXTURE="pausebtn"/></pause_button>)";
+        EXPECT_FALSE(pause.load(parse(document, xml))) << transform;
+        EXPECT_NE(pause.problem().find("TRANSFORM"), std::string::npos) << pause.problem();
+    }
+    gcControl_ButtonPause pause;
+    EXPECT_TRUE(pause.load(parse(document, R"(<p><TRANSFORM>5 5 0 0 0 0 0 0 0 1 1 1</TRANSFORM>
+        <BUTTON5 ID="1" TEXTURE="pausebtn"/></p>)")))
+        << pause.problem();
+}
+
 TEST_F(ControlsTest, TheSwitchStartsInFillModeAndToggles) {
     gcControl_CheckMode mode;
     make(mode, R"(<GUI><CHECKBOX ID="1" TEXTURE="cb"><POSITION>300 300</POSITION></CHECKBOX></GUI>)");

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ gcFieldLayout fieldLayout() {
 }
 
 const char* const AMBIENT = R"(<ambient>
+  <paper ul="pc" up="pe" ur="pc" lt="pe" mid="pm" rt="pe" dl="pc" dn="pe" dr="pc"/>
   <border ul="pc" up="pe" ur="pc" lt="pe" rt="pe" dl="pc" dn="pe" dr="pc"/>
   <left_ear size="40">
     <background TEXTURE="ear"><ANIMATION grid="1 1" frames="1" fps="1"/></background>
@@ -64,7 +66,8 @@ protected:
                                   {"mark", 64, 16},
                                   {"lock", 12, 12},
                                   {"pc", 8, 8},
-                                  {"pe", 8, 8}})
+                                  {"pe", 8, 8},
+                                  {"pm", 8, 8}})
             textures.define(name, w, h);
         events.add(&view);
     }
@@ -215,13 +218,26 @@ TEST_F(FieldViewTest, SticksSeparateTheLinesAndSitInTheMiddleOfEveryBlockGap) {
               std::tuple(389.0f, 384.0f, 40.0f, 104.0f));
 }
 
-// 8-pixel pieces: the frame reaches 4 pixels past the field on every side.
-TEST_F(FieldViewTest, TheFrameGrowsToTheFieldWithHalfItsEdge) {
+// 8-pixel pieces: the frame reaches 4 pixels past the field on every side;
+// the paper under the field is sized the same way and drawn first.
+TEST_F(FieldViewTest, TheFramesGrowToTheFieldWithHalfTheirEdge) {
     prepare(3);
     view.drawOverlay();
     const std::vector<Quad> edges = drawnWith(drawn(), "pe");
     ASSERT_EQ(edges.size(), 4u);
     EXPECT_EQ(std::tuple(edges[0].x, edges[0].y, edges[0].w), std::tuple(512.0f, 332.0f, 198.0f)) << "top edge";
+    view.drawBase();
+    const std::vector<Quad> base = drawn();
+    const std::vector<Quad> middle = drawnWith(base, "pm");
+    ASSERT_EQ(middle.size(), 1u);
+    EXPECT_EQ(std::tuple(middle[0].x, middle[0].y, middle[0].w, middle[0].h),
+              std::tuple(512.0f, 384.0f, 198.0f, 96.0f));
+    const std::vector<Quad> blocks = drawnWith(base, "blk");
+    ASSERT_FALSE(blocks.empty());
+    auto first = [&](const Quad& of) {
+        return std::find_if(base.begin(), base.end(), [&](const Quad& q) { return q.texture == of.texture; });
+    };
+    EXPECT_LT(first(middle[0]), first(blocks[0])) << "the paper lies under the block tiles";
 }
 
 TEST_F(FieldViewTest, ADamagedOrIncompleteAmbientFileFailsTheLoadNamingWhatIsWrong) {
