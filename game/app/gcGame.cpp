@@ -26,6 +26,7 @@ constexpr const char* MUSIC = "music";
 constexpr const char* SOUNDS = "sounds";
 constexpr const char* LEVEL_SHOW_EFFECT = "levelshow";
 constexpr const char* LEVEL_START_WINDOW = "GP_Start";
+constexpr const char* TUTORIAL_QUESTION = "GP_Tutorial_Question";
 constexpr const char* PAUSE_MENU = "GP_Menu";
 constexpr const char* TROPHY_WINDOW = "Trophy_Get";
 constexpr const char* LEVEL_SCENE = "level";
@@ -67,6 +68,24 @@ gcProgressionSettings progressionSettings(const gcSettings& settings) {
 }
 
 void traceLine(const std::string& prefix, const std::string& value) { trace(prefix + value); }
+
+// A level by the name the level selection knows it by ("pack01.lvl03"), or null.
+const KCLevel* levelByName(const KCPackList& packs, const std::string& name) {
+    const KCPack* pack = packs.findPack(name.substr(0, name.find('.')));
+    return pack != nullptr ? pack->findLevel(name) : nullptr;
+}
+
+// Whether any level of the group was ever played or won.
+bool anyProgress(const KCPackList& packs, std::int32_t group) {
+    for (const auto& pack : packs.group(group)) {
+        for (const auto& level : pack->levels) {
+            if (level->property(gcLevelKey::STARS).asInt > 0 || level->property(gcLevelKey::PLAY_COUNT).asInt > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -268,10 +287,15 @@ void gcGame::returnToTitle() {
 
 // ---- levels
 
-// "PACK:N" names the Nth level of a pack; a level of a pack, however named,
-// becomes the packs' current level so a win is recorded against it.
+// "PACK:N" names the Nth level of a pack, "PACK.FILE" a level by its name; a
+// level of a pack, however named, becomes the packs' current level so a win
+// is recorded against it.
 std::string gcGame::resolveLevel(const std::string& reference) {
     KCPackList& packs = progression_->packs();
+    if (const KCLevel* named = levelByName(packs, reference)) {
+        packs.selectLevel(reference);
+        return named->property(gcLevelKey::PATH).asString;
+    }
     const std::size_t colon = reference.rfind(':');
     if (colon != std::string::npos) {
         int number = 0;
@@ -321,16 +345,50 @@ bool gcGame::startLevel(const std::string& reference) {
         scene_->startTutorial(pack->currentLevel->property(gcLevelKey::NAME).asString);
         return true;
     }
-    if (services_.windows.findWindow(LEVEL_START_WINDOW) != nullptr) services_.windows.queueWindow(LEVEL_START_WINDOW);
-    services_.sounds.playEffect(LEVEL_SHOW_EFFECT);
+    if (!offerTutorial(reference)) showLevelStart();
     return true;
 }
 
-// Never an empty screen: the menus come back and the player is told.
+void gcGame::showLevelStart() {
+    if (services_.windows.findWindow(LEVEL_START_WINDOW) != nullptr) services_.windows.queueWindow(LEVEL_START_WINDOW);
+    services_.sounds.playEffect(LEVEL_SHOW_EFFECT);
+}
+
+// The first level of the first pack, chosen on the level selection while no
+// tutorial level was ever played: the player may learn the rules first, and
+// the level waits paused. A level started otherwise (by "PACK:N") never asks.
+bool gcGame::offerTutorial(const std::string& reference) {
+    const KCPackList& packs = progression_->packs();
+    const auto& regular = packs.group(KCPack::REGULAR);
+    const KCLevel* level = levelByName(packs, reference);
+    if (level == nullptr || regular.empty() || level != regular.front()->firstLevel() ||
+        anyProgress(packs, KCPack::TUTORIAL) || services_.windows.findWindow(TUTORIAL_QUESTION) == nullptr) {
+        return false;
+    }
+    sendMessage("gameplay::pause");
+    services_.windows.openConfirm(TUTORIAL_QUESTION, this, &gcGame::onTutorialAnswer);
+    return true;
+}
+
+void gcGame::onTutorialAnswer(bool toTutorial) {
+    if (toTutorial) {
+        showScreen(gcScreen::TUTORIAL);
+    } else {
+        showLevelStart();
+    }
+}
+
+// Never an empty screen: the menus come back and the player is told. A level
+// chosen on the level selection brings that screen back, anything else the
+// title.
 void gcGame::levelFailed(const std::string& reference) {
     inLevel_ = false;
     services_.windows.setModalKeysOnly(false);
-    returnToTitle();
+    if (levelByName(progression_->packs(), reference) != nullptr) {
+        showScreen(gcScreen::LEVELS, true);
+    } else {
+        returnToTitle();
+    }
     const std::string text = "The level \"" + reference + "\" could not be started (" + levelProblem_ + ").";
     std::fprintf(stderr, "%s\n", text.c_str());
     engineHooks().showMessage(text, "Nonograms");

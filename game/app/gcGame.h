@@ -122,6 +122,9 @@ private:
     void leaveLevel();
     std::string resolveLevel(const std::string& reference);
     void levelFailed(const std::string& reference);
+    void showLevelStart();
+    bool offerTutorial(const std::string& reference);
+    void onTutorialAnswer(bool toTutorial);
     void onWindowShown(KAD::KCWindow* window);
     void onWindowHidden(KAD::KCWindow* window);
     void openLevelMenu();

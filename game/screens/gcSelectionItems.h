@@ -28,6 +28,7 @@ inline constexpr const char* GUI_NUMBER = "gui_number";      // level label: its
 inline constexpr const char* GUI_STAR = "gui_star";          // level: the first of three star images
 inline constexpr const char* GUI_TIME = "gui_time";          // level label: the best time once won
 inline constexpr const char* GUI_PICTURE = "gui_picture";    // level: where the solved picture sits
+inline constexpr const char* GUI_NAME = "gui_name";          // level label: its shown name once won
 }  // namespace gcItemKey
 
 // The element of the item's layout that the property names; null when the

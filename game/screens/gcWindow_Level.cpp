@@ -5,12 +5,14 @@
 #include "engine/graphics/KWideFormat.h"
 #include "engine/gui/KCGUI_PageNumber.h"
 #include "engine/gui/KCPages.h"
+#include "engine/resources/KCStringTable.h"
 #include "engine/windows/KCWindowManager.h"
 #include "game/gameplay/gcGameAccess.h"
 #include "game/progression/gcPlayer.h"
 #include "game/progression/gcProgression.h"
 #include "game/screens/gcSelectionItems.h"
 
+#include <algorithm>
 #include <array>
 
 namespace nonograms {
@@ -21,6 +23,7 @@ using KAD::KCPagesItem;
 
 constexpr const char* LEVEL_ITEM = "level_item";
 constexpr const char* HEARTS_SETTING = "heart";
+constexpr const char* LEVEL_NAME_PREFIX = "level_name_";
 // The picture fits the white square of the tile.
 constexpr int PICTURE_BOX = 64;
 constexpr int NUMBER_TEXT = 16;
@@ -31,6 +34,15 @@ std::u16string decimal(int value) {
     std::array<char16_t, NUMBER_TEXT> text{};
     KAD::formatWide(text.data(), NUMBER_TEXT, u"%d", {value});
     return text.data();
+}
+
+// The name tells what the picture is, so it shows only once the level is won.
+// Its string id is "level_name_" and the level's name with "_" for ".".
+std::u16string shownName(const KCLevel& level) {
+    std::string id = LEVEL_NAME_PREFIX + level.property(gcLevelKey::NAME).asString;
+    std::replace(id.begin(), id.end(), '.', '_');
+    const KAD::KCStringTable* strings = KAD::stringTable();
+    return strings != nullptr ? strings->lookup(id) : std::u16string();
 }
 
 }  // namespace
@@ -106,13 +118,16 @@ void gcWindow_Level::refresh() {
 void gcWindow_Level::showLevel(KCLevel& level) {
     const bool open = isOpen(level);
     const int stars = level.property(gcLevelKey::STARS).asInt;
-    showItemElement(level, gcItemKey::GUI_NUMBER, open);
+    // A won level's picture takes the place of its number.
+    showItemElement(level, gcItemKey::GUI_NUMBER, open && stars <= 0);
     setItemLabel(level, gcItemKey::GUI_NUMBER, decimal(level.property(gcLevelKey::NUMBER).asInt));
     showStars(level, stars);
     const KAD::KCProperty* time = level.properties.find(gcLevelKey::TIME);
     const bool timed = open && time != nullptr && time->asFloat < gcLevelKey::NO_TIME;
     showItemElement(level, gcItemKey::GUI_TIME, timed);
     if (timed) setItemLabel(level, gcItemKey::GUI_TIME, KAD::timeText(time->asFloat));
+    showItemElement(level, gcItemKey::GUI_NAME, timed);
+    if (timed) setItemLabel(level, gcItemKey::GUI_NAME, shownName(level));
     showPicture(level, open && stars > 0);
 }
 
