@@ -96,6 +96,8 @@ bool gcGameplay::loadShared() {
     gcGameAccess& game = *gameAccess();
     tutorial_.buildTutorials(game.progression().packs(), game.windowManager(),
                              game.edition().value(TUTORIAL_POSTFIX).asString);
+    // Tutorial steps hear the moves, purchases and the finish on the puzzle events.
+    tutorial_.setPuzzleEvents(&process_.events());
     sharedLoaded_ = true;
     return true;
 }
