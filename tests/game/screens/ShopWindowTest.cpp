@@ -38,14 +38,18 @@ constexpr const char* STORE = R"(<store>
   <item name="life_refill" price="20" value="-1" endless="true" annotation="hearts_note" image="life.png"/>
 </store>)";
 
+// A cell on a card panel, as the shipped cells are: the card must leave the
+// clicks on its buy button to the button.
 std::string cell(const char* type, const char* extra = "") {
     return std::string(R"(<item size="100 60" type=")") + type + "\"" + extra + R"(><GUI>
-      <IMAGE ID="5" TEXTURE="default.png"/>
-      <WLABEL ID="2" FONT="f" FONT_TEXTURE="f" TEXT=""/>
-      <WLABEL ID="3" FONT="f" FONT_TEXTURE="f" TEXT="sold_out_note"/>
-      <WLABEL ID="4" FONT="f" FONT_TEXTURE="f" TEXT=""/>
-      <BUTTON5 ID="1" TEXTURE="btn"/>
-      <WLABEL ID="6" FONT="f" FONT_TEXTURE="f" TEXT="sold_out"/>
+      <PANEL9 ID="100"><SIZE>100 60</SIZE><CONTEXT>
+        <IMAGE ID="5" TEXTURE="default.png"/>
+        <WLABEL ID="2" FONT="f" FONT_TEXTURE="f" TEXT=""/>
+        <WLABEL ID="3" FONT="f" FONT_TEXTURE="f" TEXT="sold_out_note"/>
+        <WLABEL ID="4" FONT="f" FONT_TEXTURE="f" TEXT=""/>
+        <BUTTON5 ID="1" TEXTURE="btn"/>
+        <WLABEL ID="6" FONT="f" FONT_TEXTURE="f" TEXT="sold_out"/>
+      </CONTEXT></PANEL9>
     </GUI></item>)";
 }
 
