@@ -143,6 +143,10 @@ void gcGame::keyDown(int code) {
         openLevelMenu();
         return;
     }
+    if (code == VK_ESCAPE && services_.windows.findWindow(PAUSE_MENU) == nullptr) {
+        sendMessage("gameplay::resume");
+        return;
+    }
     scene_->keyDown(code);
 }
 

@@ -13,7 +13,6 @@
 // freed cells.
 
 #include "engine/bots/KCObjectList.h"
-#include "engine/core/Closure.h"
 #include "engine/core/gListener.h"
 #include "engine/graphics/G_SPRITE.h"
 #include "game/app/gcPlayScene.h"
@@ -33,10 +32,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace KAD {
-class KCWindow;
-}
 
 namespace nonograms {
 
@@ -165,7 +160,6 @@ private:
     bool playerHasHearts() const;
     void onBuy(const std::string& item);
     void traceResult(bool won) const;
-    void onFadeShown(KAD::KCWindow* fade);
 
     // The parts the scene drives: view, controls, effects.
     void showHints();
@@ -204,7 +198,6 @@ private:
     bool paused_ = false;
     bool finished_ = false;
     bool inputLocked_ = false;
-    KAD::Closure<void(KAD::KCWindow*)> fadeShown_;  // the fade window's own follower while we borrow it
     bool musicDucked_ = false;
     bool sharedLoaded_ = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/windows/KCWindowManager.h"
 #include "engine/windows/KCWindow_Confirm.h"
 #include "game/app/gcGameEvents.h"
+#include "game/gameplay/gcFadeTransition.h"
 #include "game/gameplay/gcGameAccess.h"
 #include "game/gameplay/gcGameplay.h"
 #include "game/progression/gcProgression.h"
@@ -27,7 +28,6 @@ constexpr const char* MUSIC = "music";
 constexpr const char* SOUNDS = "sounds";
 // Volumes run from 0 to 1; a win plays over music held at this level.
 constexpr float DUCKED_MUSIC = 0.1f;
-constexpr const char* FADE_WINDOW = "Fade_Transition";
 
 int wrongCells(const gcCellList& cells) {
     return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const gcElement* c) { return !c->correct; }));
@@ -294,26 +294,7 @@ void gcGameplay::leaveLevel(bool restart) {
         restartLevel();
         return;
     }
-    KCWindowManager& windows = gameAccess()->windowManager();
-    KCWindow* fade = windows.findWindow(FADE_WINDOW);
-    if (fade == nullptr) {
-        gameAccess()->returnToMenus();
-        return;
-    }
-    fadeShown_ = fade->callbacks.showFinished;
-    fade->callbacks.showFinished = Closure<void(KCWindow*)>(this, &gcGameplay::onFadeShown);
-    windows.openWindow(FADE_WINDOW);
-}
-
-// The fade's own followers hear of it first; then the menus come back
-// behind it and it goes.
-void gcGameplay::onFadeShown(KCWindow* fade) {
-    const Closure<void(KCWindow*)> previous = fadeShown_;
-    fade->callbacks.showFinished = previous;
-    fadeShown_ = {};
-    previous(fade);
-    gameAccess()->returnToMenus();
-    gameAccess()->windowManager().closeWindow(FADE_WINDOW);
+    gcRunBehindFade(gameAccess()->windowManager(), [] { gameAccess()->returnToMenus(); });
 }
 
 }  // namespace nonograms
