@@ -112,6 +112,9 @@ void gcApplication::stopWithLoadError(const std::string& reference) {
 void gcApplication::firstStart() {
     gcGame& game = *context_->game;
     settings_->applyDisplayMode();
+    // A level named on the command line must not fail for want of a profile
+    // on the very first start.
+    if (commandLine()->find("level")) game.progression().ensurePlayer();
     game.applyPlayer();
     for (const auto& window : context_->windows.windows()) window->refresh();
     game.returnToTitle();
