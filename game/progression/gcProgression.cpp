@@ -91,6 +91,12 @@ void gcProgression::onPlayersLoaded(KCPlayerManager& manager) {
     if (!current()) host_.playerChanged(nullptr);
 }
 
+void gcProgression::ensurePlayer() {
+    if (current()) return;
+    addPlayer(DEFAULT_PLAYER);
+    players_.selectPlayer(DEFAULT_PLAYER);
+}
+
 bool gcProgression::inTutorial() const {
     const KCPack* pack = packs_.currentPack();
     return pack && pack->group == KCPack::TUTORIAL;

@@ -35,6 +35,9 @@ public:
 
     bool loadPlayers() { return players_.loadPlayers(settings_.saveFolder); }
     gcPlayer* addPlayer(const std::u16string& name) { return players_.addPlayer(prototype_, name); }
+    // A level asked for at start-up keeps its result in a profile; with none
+    // current, the profile "player" is made (when missing) and chosen.
+    void ensurePlayer();
     bool removePlayer(const std::u16string& name);
     // The packs' progress into the current profile, then every profile to
     // the save file. False with a reason when nothing could be written.

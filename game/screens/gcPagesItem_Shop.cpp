@@ -19,10 +19,6 @@ constexpr const char* REFILL_HINT = "refill_hint";
 constexpr const char* HINT_START = "hint_start";
 constexpr const char* LIFE_REFILL = "life_refill";
 
-void showTree(KCGuiLayout* layout, int id, bool on) {
-    if (KC_GUI_OBJECT* object = layout != nullptr ? layout->find(id) : nullptr) object->setVisibleTree(on);
-}
-
 }  // namespace
 
 void gcPagesItem_Shop::load(const pugi::xml_node& element, const KCStringTable* strings) {
@@ -73,9 +69,9 @@ void gcPagesItem_Shop::writeTexts() {
 }
 
 void gcPagesItem_Shop::showState() {
-    showTree(layout(), SOLD_OUT, !available_);
-    showTree(layout(), PICTURE, true);
-    showTree(layout(), BUY_BUTTON, available_);
+    gcShowWidget(layout(), SOLD_OUT, !available_);
+    gcShowWidget(layout(), PICTURE, true);
+    gcShowWidget(layout(), BUY_BUTTON, available_);
     setBuyable(available_);
 }
 

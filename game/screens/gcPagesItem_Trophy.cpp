@@ -14,10 +14,6 @@ using namespace KAD;
 
 constexpr const char* TROPHY_PROPERTY = "trophy";
 
-void showTree(KCGuiLayout* layout, int id, bool on) {
-    if (KC_GUI_OBJECT* object = layout != nullptr ? layout->find(id) : nullptr) object->setVisibleTree(on);
-}
-
 }  // namespace
 
 gcPagesItem_Trophy::gcPagesItem_Trophy(gcTrophyList* trophies) : trophies_(trophies) {
@@ -70,8 +66,8 @@ void gcPagesItem_Trophy::writeTexts() {
 void gcPagesItem_Trophy::showEarned() {
     const G_TROPHY* shown = trophy();
     const bool earned = shown != nullptr && shown->earned;
-    showTree(layout(), EARNED_PICTURE, earned);
-    showTree(layout(), NOT_EARNED_PICTURE, !earned);
+    gcShowWidget(layout(), EARNED_PICTURE, earned);
+    gcShowWidget(layout(), NOT_EARNED_PICTURE, !earned);
 }
 
 void gcPagesItem_Trophy::onTrophyEarned(const G_TROPHY& earned) {

@@ -32,4 +32,10 @@ Widget* gcFindWidget(KAD::KCGuiLayout* layout, int id) {
     return object != nullptr && object->type == gcWidgetType<Widget>() ? static_cast<Widget*>(object) : nullptr;
 }
 
+// Shows or hides the widget of that id with everything inside it; nothing
+// when the layout has no such widget.
+inline void gcShowWidget(KAD::KCGuiLayout* layout, int id, bool on) {
+    if (KAD::KC_GUI_OBJECT* object = layout != nullptr ? layout->find(id) : nullptr) object->setVisibleTree(on);
+}
+
 }  // namespace nonograms
