@@ -1,59 +1,48 @@
 #include "game/gameplay/gcControl_ButtonPause.h"
 
-#include "engine/gui/KCGuiFactory.h"
-#include "engine/platform/KVirtualKeyCodes.h"
 #include "game/gameplay/gcGameAccess.h"
 
 namespace nonograms {
 
 gcControl_ButtonPause::gcControl_ButtonPause() : gcControl_Base("pause") {}
 
-gcControl_ButtonPause::~gcControl_ButtonPause() = default;
-
 std::string gcControl_ButtonPause::controlLoad(const pugi::xml_node& root) {
-    button_ = KAD::KCGuiFactory::build(root.child("BUTTON5"));
-    if (button_ == nullptr) return "gameplay.pause_button: no usable <BUTTON5>";
-    button_->transform.parent = &transform_;
+    if (!button_.load(root.child("BUTTON5"), &transform_)) return "gameplay.pause_button: no usable <BUTTON5>";
     return {};
 }
 
 void gcControl_ButtonPause::controlDraw() const {
     if (!shown() || !visible()) return;
     drawBackground();
-    button_->draw();
+    button_.draw();
 }
 
 int gcControl_ButtonPause::controlUpdate() {
-    button_->updatePass();
+    button_.update();
     return 0;
 }
 
 int gcControl_ButtonPause::onPointerMove() {
-    if (usable()) button_->pointerMovedPass();
+    if (usable()) button_.pointerMove();
     return 0;
 }
 
-int gcControl_ButtonPause::onPointerPress(int button) {
-    if (button != KAD::VK_LBUTTON || !usable()) return 0;
-    return button_->buttonPressedPass() != nullptr ? kUsed : 0;
-}
+int gcControl_ButtonPause::onPointerPress(int button) { return usable() && button_.press(button) ? kUsed : 0; }
 
 int gcControl_ButtonPause::onPointerRelease(int button) {
-    if (button != KAD::VK_LBUTTON || !usable()) return 0;
-    const KAD::KS_GUI_EVENT* event = button_->buttonReleasedPass();
-    if (event == nullptr || event->code != KAD::GUI_EVENT::COMMAND) return 0;
+    if (!usable() || !button_.release(button)) return 0;
     if (gcGameAccess* game = gameAccess()) game->openWindow("GP_Menu");
     return kUsed;
 }
 
 void gcControl_ButtonPause::controlShow() {
     gcControl_Base::controlShow();
-    button_->acquireTextures();
+    button_.show();
 }
 
 void gcControl_ButtonPause::controlHide() {
     gcControl_Base::controlHide();
-    button_->releaseTextures();
+    button_.hide();
 }
 
 }  // namespace nonograms

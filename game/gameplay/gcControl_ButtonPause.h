@@ -1,17 +1,14 @@
 #pragma once
 // The pause button: a click opens the in-level menu.
 
-#include "engine/gui/KC_GUI_OBJECT.h"
+#include "game/gameplay/gcControlButton.h"
 #include "game/gameplay/gcControl_Base.h"
-
-#include <memory>
 
 namespace nonograms {
 
 class gcControl_ButtonPause : public gcControl_Base {
 public:
     gcControl_ButtonPause();
-    ~gcControl_ButtonPause() override;
 
     void controlDraw() const override;
     int controlUpdate() override;
@@ -27,7 +24,7 @@ protected:
 private:
     bool usable() const { return shown() && visible() && !blocked(); }
 
-    std::unique_ptr<KAD::KC_GUI_OBJECT> button_;
+    gcControlButton button_;
 };
 
 }  // namespace nonograms

@@ -3,18 +3,15 @@
 // no hints: it slides in at zero hints and out otherwise; a click on it opens
 // the shop.
 
-#include "engine/gui/KC_GUI_OBJECT.h"
+#include "game/gameplay/gcControlButton.h"
 #include "game/gameplay/gcControlSlide.h"
 #include "game/gameplay/gcControl_Base.h"
-
-#include <memory>
 
 namespace nonograms {
 
 class gcControl_ButtonStore : public gcControl_Base {
 public:
     gcControl_ButtonStore();
-    ~gcControl_ButtonStore() override;
 
     void setCount(int count);
     void controlDraw() const override;
@@ -35,7 +32,7 @@ private:
     bool usable() const { return shown() && visible() && !blocked() && count_ == 0; }
 
     gcControlSlide slide_;
-    std::unique_ptr<KAD::KC_GUI_OBJECT> button_;
+    gcControlButton button_;
     int count_ = 0;
 };
 
