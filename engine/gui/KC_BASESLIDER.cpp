@@ -1,7 +1,9 @@
 #include "engine/gui/KC_BASESLIDER.h"
 
+#include "engine/platform/KVirtualKeyCodes.h"
 #include "engine/resources/KXmlValue.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -162,6 +164,18 @@ KS_GUI_EVENT* KC_BASESLIDER::buttonReleased() {
         return nullptr;
     }
     return report(GUI_EVENT::VALUE_CHANGED);
+}
+
+bool KC_BASESLIDER::stepByKey(int arrowCode) {
+    if (arrowCode != VK_LEFT && arrowCode != VK_RIGHT) return false;
+    setValue(value_ + (arrowCode == VK_RIGHT ? step : -step));
+    return true;
+}
+
+void KC_BASESLIDER::focusBox(glm::vec2& topLeft, glm::vec2& size) const {
+    const glm::vec2 origin(worldTransform(transform).position);
+    topLeft = origin + glm::min(a, b) - glm::vec2(radius);
+    size = glm::abs(b - a) + glm::vec2(2.0f * radius);
 }
 
 }  // namespace KAD

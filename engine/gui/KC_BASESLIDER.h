@@ -39,6 +39,11 @@ public:
     KS_GUI_EVENT* pointerMoved() override;
     KS_GUI_EVENT* buttonPressed() override;
     KS_GUI_EVENT* buttonReleased() override;
+    bool takesKeyFocus() const override { return visible && enabled; }
+    // The left and right arrows move the value by one step.
+    bool stepByKey(int arrowCode) override;
+    // The segment with the knob's radius around it.
+    void focusBox(glm::vec2& topLeft, glm::vec2& size) const override;
 
     int state(KE_PART part) const { return states_[part]; }
     const KS_TRANSFORM3_AUTO& partTransform(KE_PART part) const { return parts_[part]; }

@@ -108,9 +108,15 @@ void KC_GUI_LISTBOX::clearItems() {
     selected_ = 0;
 }
 
-bool KC_GUI_LISTBOX::stepByKey(int delta) {
-    moveSelection(delta);
+bool KC_GUI_LISTBOX::stepByKey(int arrowCode) {
+    if (arrowCode != VK_UP && arrowCode != VK_DOWN) return false;
+    moveSelection(arrowCode == VK_UP ? -1 : 1);
     return true;
+}
+
+void KC_GUI_LISTBOX::focusBox(glm::vec2& topLeft, glm::vec2& size) const {
+    size = {background_.width(), background_.height()};
+    topLeft = glm::vec2(worldTransform(transform).position) - size * 0.5f;
 }
 
 std::u16string KC_GUI_LISTBOX::selectedText() const {

@@ -46,7 +46,10 @@ public:
     void releaseTextures() override;
     void applyAlpha(float value) override;
     bool takesKeyFocus() const override { return visible && enabled && !items_.empty(); }
-    bool stepByKey(int delta) override;
+    // The up and down arrows move the selection.
+    bool stepByKey(int arrowCode) override;
+    // The panel, centred on the list's position.
+    void focusBox(glm::vec2& topLeft, glm::vec2& size) const override;
 
     // Ignored once the list holds its maximum number of rows.
     void addItem(const std::string& utf8);

@@ -14,6 +14,12 @@ KC_GUI_OBJECT::~KC_GUI_OBJECT() = default;
 
 void KC_GUI_OBJECT::setPosition(float x, float y, float z) { transform.position = {x, y, z}; }
 
+void KC_GUI_OBJECT::focusBox(glm::vec2& topLeft, glm::vec2& size) const {
+    const KS_TRANSFORM3_AUTO world = worldTransform(transform);
+    size = {width() * world.scale.x, height() * world.scale.y};
+    topLeft = glm::vec2(world.position) - glm::vec2(world.pivot) * glm::vec2(world.scale);
+}
+
 void KC_GUI_OBJECT::setEnabled(bool on) {
     enabled = on;
     for (KC_GUI_OBJECT* child : children_) child->setEnabled(on);

@@ -9,6 +9,8 @@
 #include "engine/graphics/KS_TRANSFORM3_AUTO.h"
 #include "engine/platform/KIGraphicsDevice.h"
 
+#include <glm/vec2.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -81,10 +83,13 @@ public:
     virtual void applyAlpha(float /*value*/) {}
     // Keyboard use: whether the widget can hold the keyboard focus now, what
     // Enter or Space on it does (the event a click would report, or null),
-    // and whether it takes the arrows itself (a list moving its selection).
+    // whether it takes an arrow key itself (a list moving its selection, a
+    // slider its value), and the box on the screen its focus ring surrounds
+    // (by default its width and height around its pivot).
     virtual bool takesKeyFocus() const { return false; }
     virtual KS_GUI_EVENT* activateByKey() { return nullptr; }
-    virtual bool stepByKey(int /*delta*/) { return false; }
+    virtual bool stepByKey(int /*arrowCode*/) { return false; }
+    virtual void focusBox(glm::vec2& topLeft, glm::vec2& size) const;
 
     // Tree links. An attached child is owned; a linked one (a paged-grid
     // item's root handed to the grid's layout) stays its owner's.

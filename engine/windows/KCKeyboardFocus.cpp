@@ -12,14 +12,6 @@ namespace KAD {
 
 namespace {
 
-// The widget's rectangle on the screen: its pivot is where the picture's
-// hot spot puts it (the middle for buttons and lists).
-void placeWidget(KS_FOCUS_TARGET& target) {
-    const KS_TRANSFORM3_AUTO world = worldTransform(target.widget->transform);
-    target.size = {target.widget->width() * world.scale.x, target.widget->height() * world.scale.y};
-    target.topLeft = glm::vec2(world.position) - glm::vec2(world.pivot) * glm::vec2(world.scale);
-}
-
 void addWidgets(KCWindow* window, KC_GUI_OBJECT& object, std::vector<KS_FOCUS_TARGET>& targets) {
     if (!object.enabled || !object.visible) return;
     for (KC_GUI_OBJECT* child : object.children()) {
@@ -27,7 +19,7 @@ void addWidgets(KCWindow* window, KC_GUI_OBJECT& object, std::vector<KS_FOCUS_TA
             KS_FOCUS_TARGET target;
             target.window = window;
             target.widget = child;
-            placeWidget(target);
+            child->focusBox(target.topLeft, target.size);
             targets.push_back(target);
         }
         addWidgets(window, *child, targets);
@@ -59,16 +51,21 @@ std::vector<KCPages*> gridsOf(const KCWindow& window) {
     return grids;
 }
 
-// Rows from the top: a target whose middle lies within the first target's
-// height of a row belongs to it; each row then reads from the left.
+// Rows from the top: a target belongs to the row of its first target when
+// each one's middle lies within the other's height (a tall list beside a
+// button does not pull the button up into its row); each row then reads
+// from the left.
 void readingOrder(std::vector<KS_FOCUS_TARGET>& targets) {
     std::stable_sort(targets.begin(), targets.end(),
                      [](const KS_FOCUS_TARGET& a, const KS_FOCUS_TARGET& b) { return a.centre().y < b.centre().y; });
     auto rowStart = targets.begin();
     while (rowStart != targets.end()) {
-        const float top = rowStart->topLeft.y, bottom = rowStart->topLeft.y + rowStart->size.y;
+        const KS_FOCUS_TARGET& first = *rowStart;
+        const auto within = [](float y, const KS_FOCUS_TARGET& t) {
+            return y >= t.topLeft.y && y <= t.topLeft.y + t.size.y;
+        };
         auto rowEnd = std::find_if(rowStart, targets.end(), [&](const KS_FOCUS_TARGET& t) {
-            return t.centre().y > bottom || t.centre().y < top;
+            return !within(t.centre().y, first) || !within(first.centre().y, t);
         });
         if (rowEnd == rowStart) ++rowEnd;
         std::stable_sort(rowStart, rowEnd, [](const KS_FOCUS_TARGET& a, const KS_FOCUS_TARGET& b) {
@@ -142,9 +139,8 @@ bool KCKeyboardFocus::key(int code, bool shift, const std::vector<KCWindow*>& wi
         return std::any_of(windows.begin(), windows.end(), [](KCWindow* window) { return window->onEnter(); });
     }
     if (code == VK_SPACE) return false;
-    // A focused list takes the up and down arrows for its own selection.
-    if (current != nullptr && current->widget != nullptr && (code == VK_UP || code == VK_DOWN) &&
-        current->widget->stepByKey(code == VK_UP ? -1 : 1)) {
+    // A focused list or slider takes the arrows of its own direction.
+    if (current != nullptr && current->widget != nullptr && isArrow(code) && current->widget->stepByKey(code)) {
         return true;
     }
     if (code != VK_TAB && !isArrow(code)) return false;

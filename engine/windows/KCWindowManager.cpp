@@ -263,18 +263,27 @@ bool KCWindowManager::buttonDown(int code) {
     return keyDown(code);
 }
 
-// The widgets first (a line box types, a hovered box toggles); the focus
-// gets what they leave. Behind a modal window nothing reaches the game.
+// Escape, Tab, Enter and the page keys belong to the focus first: a hovered
+// box would take any key. The widgets get the rest first (a line box moves
+// its caret with the arrows); the focus what they leave. Behind a modal
+// window nothing reaches the game.
 bool KCWindowManager::keyDown(int code) {
     WalkGuard walk(*this);
+    const KS_INPUT* input = inputState();
+    const bool shift = input != nullptr && (KAD::keyDown(input->keys[VK_SHIFT]) || input->keys[VK_SHIFT_MARK] != 0);
+    const bool menuKey =
+        code == VK_ESCAPE || code == VK_TAB || code == VK_RETURN || code == VK_PRIOR || code == VK_NEXT;
+    if (menuKey) {
+        const std::vector<KCWindow*> windows = keyWindows();
+        if (!windows.empty() && focus_.key(code, shift, windows)) return true;
+    }
     bool modal = false;
     for (std::size_t i = 0; i < shown_.size() && !modal; ++i) {
         KCWindow* window = shown_[i];
         if (window->onButtonDown(code)) return true;
         modal = window->modal();
     }
-    const KS_INPUT* input = inputState();
-    const bool shift = input != nullptr && (KAD::keyDown(input->keys[VK_SHIFT]) || input->keys[VK_SHIFT_MARK] != 0);
+    if (menuKey) return modal;
     const std::vector<KCWindow*> windows = keyWindows();
     return (!windows.empty() && focus_.key(code, shift, windows)) || modal;
 }

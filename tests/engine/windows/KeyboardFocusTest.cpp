@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 #include "engine/gui/KCPages.h"
+#include "engine/gui/KC_BASESLIDER.h"
 #include "engine/gui/KC_GUI_LISTBOX.h"
 #include "engine/gui/KIPagesDelegate.h"
 #include "engine/windows/KCWindow_Confirm.h"
@@ -216,6 +217,28 @@ TEST_F(KeyboardFocusTest, AFocusedListTakesTheUpAndDownArrows) {
     key(VK_UP);
     EXPECT_EQ(list->selectedText(), u"Anna");
     EXPECT_EQ(focusedId(), 4);
+}
+
+TEST_F(KeyboardFocusTest, AFocusedSliderTakesTheLeftAndRightArrows) {
+    textures.define("knob", 32, 32);
+    LoggingWindow* window = openWindow(
+        windowXml("options",
+                  "<SLIDER13 ID=\"9\" TEXTURE=\"knob\" START=\"300 100\" END=\"500 100\" MIN=\"0\" MAX=\"1\" "
+                  "STEP=\"0.25\" VALUE=\"0.5\"/>" +
+                      button(3, 400, 300)));
+    auto* slider = dynamic_cast<KC_BASESLIDER*>(window->gui().find(9));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(tabOrder(1), std::vector<int>{9});
+    key(VK_RIGHT);
+    EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+    key(VK_LEFT);
+    key(VK_LEFT);
+    EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+    key(VK_DOWN);
+    EXPECT_EQ(focusedId(), 3) << "up and down still move the focus";
+    const std::vector<KS_FOCUS_TARGET> targets = KCKeyboardFocus::collect(manager.keyWindows());
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_FLOAT_EQ(targets[0].size.x, 232.0f) << "the ring goes round the whole track and the knob";
 }
 
 TEST_F(KeyboardFocusTest, PageItemsAreTargetsAndPageKeysTurnTheGrid) {
