@@ -81,8 +81,13 @@ void gcWindow_TitleTop::renderOverlay() {
     if (big_.font == nullptr || med_.font == nullptr) return;
     const glm::vec2 at = textPosition();
     const int x = static_cast<int>(std::lround(at.x)), y = static_cast<int>(std::lround(at.y));
-    // The name is an argument, never a format: a name holding "%s" shows as typed.
-    big_.apply()->drawFormat(x, y, greeting_, {name_.c_str()});
+    // The name is an argument, never a format: a name holding "%s" shows as
+    // typed. Without a profile the greeting has no place for a name.
+    if (name_.empty()) {
+        big_.apply()->drawText(x, y, greeting_);
+    } else {
+        big_.apply()->drawFormat(x, y, greeting_, {name_.c_str()});
+    }
     KAD::KC_FONT* label = med_.apply();
     label->quad().setColor(labelColor_);
     label->drawText(x, y + big_.font->lineHeight(), changeText_);
