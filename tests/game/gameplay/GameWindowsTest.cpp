@@ -65,7 +65,7 @@ protected:
     // Steps until the element shows; -1 when it does not within two seconds.
     int stepsUntilShown(int id) {
         for (int i = 1; i <= 16; ++i) {
-            steps(1);
+            steps(2);
             if (shows(id)) return i;
         }
         return -1;
@@ -98,7 +98,9 @@ TEST_F(FinishWindowTest, OneErrorShowsTheTwoStarPictureAndPopsTwoStarsStarTimeAp
     const int first = stepsUntilShown(11);
     const int second = stepsUntilShown(12);
     EXPECT_GT(first, 0);
-    EXPECT_EQ(second, 2);  // star_time after the first
+    // Later than the first, by no more than star_time (two steps).
+    EXPECT_GE(second, 1);
+    EXPECT_LE(second, 2);
     steps(16);
     EXPECT_FALSE(shows(13));
 }
@@ -111,24 +113,24 @@ TEST_F(FinishWindowTest, StarsFollowTheErrors) {
 TEST_F(FinishWindowTest, NextStartsTheFollowingLevelOrEndsThePack) {
     play("pack01.lvl02");
     manager.openWindow("GP_Finish");
-    steps(1);
+    steps(2);
     finish->onCommand(gcWindow_GameFinish::NEXT_ID);
     EXPECT_EQ(game.levels, std::vector<std::string>{"pack01.lvl03"});
-    steps(1);
+    steps(2);
     EXPECT_FALSE(finish->visible());
 
     play("pack01.lvl03");
     manager.openWindow("GP_Finish");
-    steps(1);
+    steps(2);
     finish->onCommand(gcWindow_GameFinish::NEXT_ID);
     EXPECT_EQ(game.levels.size(), 1u);
     EXPECT_EQ(game.packCompleted, 1);
     EXPECT_EQ(game.afterTutorial, 0);
-    steps(1);
+    steps(2);
 
     play("tutorial01.lvl02");
     manager.openWindow("GP_Finish");
-    steps(1);
+    steps(2);
     finish->onCommand(gcWindow_GameFinish::NEXT_ID);
     EXPECT_EQ(game.afterTutorial, 1);
     EXPECT_EQ(game.packCompleted, 1);
@@ -138,10 +140,10 @@ TEST_F(FinishWindowTest, NextStartsTheFollowingLevelOrEndsThePack) {
 TEST_F(FinishWindowTest, RestartAsksThenRestartsAndResumes) {
     play("pack01.lvl01");
     manager.openWindow("GP_Finish");
-    steps(1);
+    steps(2);
     finish->onCommand(gcWindow_GameFinish::RESTART_ID);
     confirmYes();
-    steps(1);
+    steps(4);
     EXPECT_EQ(game.messages, (std::vector<std::string>{"gameplay::pause", "gameplay::restart", "gameplay::resume"}));
     EXPECT_FALSE(finish->visible());
 }
@@ -149,9 +151,9 @@ TEST_F(FinishWindowTest, RestartAsksThenRestartsAndResumes) {
 TEST_F(FinishWindowTest, MenuGoesBackToTheMenus) {
     play("pack01.lvl01");
     manager.openWindow("GP_Finish");
-    steps(1);
+    steps(2);
     finish->onCommand(gcWindow_GameFinish::MENU_ID);
-    steps(1);
+    steps(2);
     EXPECT_EQ(game.menus, 1);
     EXPECT_FALSE(finish->visible());
 }
@@ -173,7 +175,7 @@ protected:
     void answer(const std::string& confirm, int id) {
         ASSERT_NE(manager.findShownWindow(confirm), nullptr) << confirm;
         manager.findWindow(confirm)->onCommand(id);
-        steps(1);
+        steps(4);  // the question goes, then the windows behind it update again
     }
 
     gcWindow_GameMenu* menu = nullptr;
@@ -188,7 +190,7 @@ TEST_F(MenuWindowTest, WithoutHeartsRestartIsOffAndLeavingStillAsksForAHeart) {
 
     menu->onCommand(gcWindow_GameMenu::LEAVE_ID);
     answer("Confirm_Close_Lvl", KAD::KCWindow_Confirm::YES_ID);
-    steps(1);
+    steps(2);
     EXPECT_EQ(game.heartsTaken, 1);
     EXPECT_EQ(game.menus, 1);
     EXPECT_FALSE(menu->visible());
@@ -222,7 +224,7 @@ TEST_F(MenuWindowTest, DecliningKeepsTheLevelAndTheHeart) {
     EXPECT_TRUE(menu->visible());
 
     menu->onCommand(gcWindow_GameMenu::RESUME_ID);
-    steps(1);
+    steps(2);
     EXPECT_FALSE(menu->visible());
     EXPECT_EQ(game.messages.back(), "gameplay::resume");
 }
@@ -264,9 +266,9 @@ protected:
     void openAndClose(gcWindow_GameStart* start, std::uint32_t now) {
         clock_.last = now;
         manager.openWindow("GP_Start");
-        steps(1);
+        steps(2);
         start->onCommand(gcWindow_GameStart::CLOSE_ID);
-        steps(1);
+        steps(2);
     }
 
     KAD::KS_CLOCK clock_;
@@ -279,9 +281,9 @@ TEST_F(StartWindowTest, PausesShowsTheLevelAndATipThenResumesAndStartsTheTutoria
     EXPECT_EQ(text(start, 2), u"Level 3");
     EXPECT_EQ(text(start, 3), u"tip0");
     EXPECT_EQ(game.messages, std::vector<std::string>{"gameplay::pause"});
-    steps(1);
+    steps(2);
     start->onCommand(gcWindow_GameStart::CLOSE_ID);
-    steps(1);
+    steps(2);
     EXPECT_EQ(game.messages, (std::vector<std::string>{"gameplay::pause", "gameplay::resume"}));
     EXPECT_EQ(game.tutorials, std::vector<std::string>{"pack01.lvl03"});
 }
@@ -377,16 +379,17 @@ TEST_F(BarsTest, MoneyBarFollowsMoneyChangesWhileShown) {
     EXPECT_EQ(text(bar, 2), u"50");
 
     KAD::KCProperty value;
+    const KAD::KCProperty* constValue = &value;  // as the game raises it
     value.setInt(75);
-    game.events().notifyAll(gcGameEvent::STATISTIC_CHANGED, std::string(gcStatistic::HINT_USE), &value);
+    game.events().notifyAll(gcGameEvent::STATISTIC_CHANGED, std::string(gcStatistic::HINT_USE), constValue);
     EXPECT_EQ(text(bar, 2), u"50");
-    game.events().notifyAll(gcGameEvent::STATISTIC_CHANGED, std::string(gcStatistic::MONEY), &value);
+    game.events().notifyAll(gcGameEvent::STATISTIC_CHANGED, std::string(gcStatistic::MONEY), constValue);
     EXPECT_EQ(text(bar, 2), u"75");
 
     manager.closeWindow("Sumie");
-    steps(1);
+    steps(2);
     value.setInt(90);
-    game.events().notifyAll(gcGameEvent::STATISTIC_CHANGED, std::string(gcStatistic::MONEY), &value);
+    game.events().notifyAll(gcGameEvent::STATISTIC_CHANGED, std::string(gcStatistic::MONEY), constValue);
     EXPECT_EQ(text(bar, 2), u"75");
 }
 

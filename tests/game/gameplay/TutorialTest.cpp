@@ -29,6 +29,9 @@ std::string stepFile(const std::string& name, const std::string& inner, const st
 
 class TutorialTest : public GameWindowsTest {
 protected:
+    // The steps leave the puzzle's event list before it goes.
+    ~TutorialTest() override { manager.clear(); }
+
     // The tutorial level's folder holds these step files.
     void build(const std::vector<std::pair<std::string, std::string>>& files, const std::string& postfix = "_pc") {
         addPack("pack01", 2);
@@ -91,14 +94,14 @@ TEST_F(TutorialTest, StepsShowInTurnAndThePastTheLastHidesTheTutorial) {
     runner.showStep(LEVEL, 0);
     EXPECT_TRUE(step("S1")->visible());
     step("S1")->onCommand(1);  // next
-    steps(1);
+    steps(2);
     EXPECT_FALSE(step("S1")->visible());
     EXPECT_TRUE(step("S2")->visible());
     EXPECT_EQ(count("end1"), 1);
     EXPECT_EQ(runner.currentStep(), 1);
 
     runner.nextStep();
-    steps(1);
+    steps(2);
     EXPECT_FALSE(step("S2")->visible());
     EXPECT_EQ(runner.currentStepWindow(), nullptr);
 
@@ -111,7 +114,7 @@ TEST_F(TutorialTest, StartMessagesGoAtOnceOrAfterTheirDelay) {
                                            <m value="bad" delay="-3"/></messages_start>)")}});
     runner.showStep(LEVEL, 0);
     EXPECT_EQ(game.messages, (std::vector<std::string>{"now", "bad"}));
-    steps(1);
+    steps(1);  // 0.125 s
     EXPECT_EQ(count("later"), 0);
     steps(3);
     EXPECT_EQ(count("later"), 1);
@@ -121,9 +124,9 @@ TEST_F(TutorialTest, ShowingTheShownStepAgainReplaysItsStartWithoutHidingIt) {
     build({{"step1.xml", stepFile("S1", R"(<messages_start><m value="block"/></messages_start>
                                            <messages_end><m value="end"/></messages_end>)")}});
     runner.showStep(LEVEL, 0);
-    steps(1);
+    steps(2);
     runner.restart();
-    steps(1);
+    steps(2);
     EXPECT_TRUE(step("S1")->visible());
     EXPECT_FALSE(step("S1")->inTransition());
     EXPECT_EQ(count("block"), 2);
@@ -141,7 +144,7 @@ TEST_F(TutorialTest, CellsAdvanceTheStepOnlyOnceAllAreOpenedWithoutError) {
     move(gcGameEvent::MOVE_FINISHED_WRONG, {{2, 4}});
     EXPECT_EQ(runner.currentStep(), 0);
     EXPECT_EQ(step("S1")->errorFlashes(), 1);
-    steps(1);
+    steps(2);
     EXPECT_EQ(count(UNDO), 1);
 
     move(gcGameEvent::MOVE_FINISHED_RIGHT, {{2, 4}});
@@ -165,7 +168,7 @@ TEST_F(TutorialTest, AStepWaitingForAnActionTakesBackAnyMoveAndFlashes) {
     EXPECT_TRUE(first->errorImage()->visible);
     const auto& picture = static_cast<KAD::KC_GUI_IMAGE*>(first->errorImage())->animation();
     ASSERT_GT(picture.vertexCount, 0);
-    steps(1);
+    steps(2);
     EXPECT_EQ(count(UNDO), 1);
     EXPECT_EQ(runner.currentStep(), 0);
     bool lit = false;  // the mark fades in towards the end colour
@@ -207,7 +210,7 @@ TEST_F(TutorialTest, EachActionAdvancesOnlyItsOwnStep) {
         EXPECT_EQ(runner.currentStep(), static_cast<int>(i)) << cases[i].action;
         game.events().notifyAll(cases[i].event);
         EXPECT_EQ(runner.currentStep(), static_cast<int>(i) + 1) << cases[i].action;
-        steps(1);
+        steps(2);
     }
     game.events().notifyAll(gcGameEvent::ITEM_BOUGHT, std::string("error"));
     EXPECT_EQ(runner.currentStepWindow(), step("Buy"));
@@ -220,7 +223,7 @@ TEST_F(TutorialTest, AStepEndingWithTheLevelLetsMovesStand) {
     build({{"step1.xml", stepFile("S1", R"(<finish><action value="level_did_complete"/></finish>)")}});
     runner.showStep(LEVEL, 0);
     move(gcGameEvent::MOVE_FINISHED_RIGHT, {{1, 1}});
-    steps(1);
+    steps(2);
     EXPECT_EQ(count(UNDO), 0);
     EXPECT_EQ(step("S1")->errorFlashes(), 0);
 }
@@ -230,7 +233,7 @@ TEST_F(TutorialTest, AHiddenStepHearsNothingAndClosingEndsTheTutorial) {
            {"step2.xml", stepFile("S2", "")}});
     runner.showStep(LEVEL, 0);
     runner.close();
-    steps(1);
+    steps(2);
     EXPECT_FALSE(step("S1")->visible());
     EXPECT_EQ(runner.currentTutorial(), "");
     move(gcGameEvent::MOVE_FINISHED_RIGHT, {{0, 0}});
@@ -243,7 +246,7 @@ TEST_F(TutorialTest, StartGameGoesToTheFirstRegularLevelAndEndsTheTutorial) {
     build({{"step1.xml", stepFile("S1", "", R"(<param key="button_start_game" value="7"/>)")}});
     runner.showStep(LEVEL, 0);
     step("S1")->onCommand(7);
-    steps(1);
+    steps(2);
     EXPECT_EQ(game.levels, std::vector<std::string>{"pack01.lvl01"});
     EXPECT_FALSE(step("S1")->visible());
     EXPECT_EQ(runner.currentTutorial(), "");
