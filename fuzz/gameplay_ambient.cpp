@@ -50,7 +50,7 @@ void exerciseView(const pugi::xml_node& root, const gcFieldLayout& layout) {
     KAD::KCListenerList events;
     events.add(&view);
     const bool loaded = view.load(root, layout);
-    if (loaded == view.problem().empty()) std::abort();
+    if (loaded != view.problem().empty()) std::abort();
     if (!loaded) return;
     const int slots = view.errorPanel().slotCount();
     if (slots < 1 || slots > gcErrorPanel::kMaxSlots) std::abort();
@@ -68,7 +68,7 @@ void exerciseView(const pugi::xml_node& root, const gcFieldLayout& layout) {
 
 void exerciseControl(gcControl_Base& control, const pugi::xml_node& root, KAD::KS_INPUT& input) {
     const bool loaded = control.load(root);
-    if (loaded == control.problem().empty()) std::abort();
+    if (loaded != control.problem().empty()) std::abort();
     if (!loaded) return;
     KAD::KCListenerList events;
     events.add(&control);
