@@ -49,9 +49,9 @@ std::int32_t gcApplication::init() {
     frameClock()->maxDelta = MAX_FRAME_DELTA;
     paused_ = false;
     settings_ = std::make_unique<gcSettings>();
-    const gcSettingsLoad loaded = dataPaths().rootMissing ? gcSettingsLoad{gcSettingsLoad::Status::LOAD_ERROR,
-                                                                           dataPaths().programFolder + "Resources/", ""}
-                                                          : settings_->load(*resourceCache());
+    const gcSettingsLoad loaded = dataPaths().rootMissing
+                                      ? gcSettingsLoad{gcSettingsLoad::Status::LOAD_ERROR, dataPaths().resourceRoot, ""}
+                                      : settings_->load(*resourceCache());
     if (loaded.status == gcSettingsLoad::Status::LOAD_ERROR) {
         stopWithLoadError(loaded.reference);
         return KR_GAME_INIT_FAILED;
