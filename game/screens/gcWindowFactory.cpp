@@ -16,6 +16,7 @@
 #include "game/screens/gcWindow_HelpEx.h"
 #include "game/screens/gcWindow_Level.h"
 #include "game/screens/gcWindow_NoHearts.h"
+#include "game/screens/gcWindow_Options.h"
 #include "game/screens/gcWindow_Pack.h"
 #include "game/screens/gcWindow_PackTutorial.h"
 #include "game/screens/gcWindow_Players.h"
@@ -52,6 +53,7 @@ KAD_REGISTER_WINDOW(gcWindow_Players, "GG_WINDOW_PLAYERS")
 KAD_REGISTER_WINDOW(gcWindow_Sidebar, "WindowSidebar")
 KAD_REGISTER_WINDOW(gcWindow_Help, "GG_WINDOW_HELP")
 KAD_REGISTER_WINDOW(gcWindow_HelpEx, "TWindow_HelpEx")
+KAD_REGISTER_WINDOW(gcWindow_Options, "GG_WINDOW_OPTIONS")
 
 namespace {
 
