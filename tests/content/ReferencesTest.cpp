@@ -99,7 +99,8 @@ TEST(DataReferences, EveryFileADataFileNamesExists) {
 TEST(DataReferences, BothLanguagesHoldTheSameTextIdsAndNoEmptyText) {
     std::map<std::string, std::set<std::string>> ids;
     for (const char* language : kLanguages) {
-        for (const KAD::KS_STRING_ROW& row : table(language).rows()) {
+        const KAD::KCStringTable strings = table(language);
+        for (const KAD::KS_STRING_ROW& row : strings.rows()) {
             ids[language].insert(row.id);
             EXPECT_FALSE(row.text.empty()) << language << ": " << row.id;
         }
