@@ -5,9 +5,9 @@
 #include "engine/frame/KEngineGlobals.h"
 #include "engine/resources/KCResourceCache.h"
 #include "game/app/gcApplicationContext.h"
-#include "game/app/gcDemoPlayScene.h"
 #include "game/app/gcGameLoad.h"
 #include "game/app/gcSettings.h"
+#include "game/gameplay/gcGameplay.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -54,7 +54,7 @@ void BM_GameDataLoad(benchmark::State& state) {
         auto context = std::make_unique<gcApplicationContext>();
         context->game = std::make_unique<gcGame>(
             gcGameServices{*settings, context->windows, context->sounds, context->events, context->fonts},
-            std::make_unique<gcDemoPlayScene>());
+            std::make_unique<gcGameplay>());
         gcGameLoad load(*settings, *context);
         state.ResumeTiming();
         if (load.loadData([] { return false; }) != 1) state.SkipWithError(load.failedReference().c_str());
