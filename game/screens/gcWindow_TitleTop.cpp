@@ -93,8 +93,8 @@ void gcWindow_TitleTop::renderOverlay() {
     label->drawText(x, y + big_.font->lineHeight(), changeText_);
 }
 
-// The label's box as the spec of the bar puts it: the change-player text's
-// half extents around the text position, reaching one big line lower.
+// The change-player label's hot box: its half extents around the text
+// position, reaching one big line lower, where the label sits under the greeting.
 void gcWindow_TitleTop::updateHighlight() {
     const KAD::KS_INPUT* input = KAD::inputState();
     if (input == nullptr || big_.font == nullptr) return;
