@@ -14,7 +14,6 @@ namespace nonograms {
 class gcWindow_Help : public KAD::KCWindow, public KAD::KIPagesDelegate {
 public:
     static constexpr int CLOSE = 2;
-    static constexpr const char* PAGES = "pages";
 
     void readAttributes(const pugi::xml_node& element) override;
     void onGuiLoaded(const pugi::xml_node& gui) override;

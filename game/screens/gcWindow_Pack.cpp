@@ -2,7 +2,6 @@
 
 #include "engine/frame/KEngineGlobals.h"
 #include "engine/graphics/KWideFormat.h"
-#include "engine/gui/KCGUI_PageNumber.h"
 #include "engine/gui/KCPages.h"
 #include "engine/resources/KCStringTable.h"
 #include "engine/resources/KUtf.h"
@@ -12,6 +11,7 @@
 #include "game/gameplay/gcGameAccess.h"
 #include "game/progression/gcPlayer.h"
 #include "game/progression/gcProgression.h"
+#include "game/screens/gcPagedGrid.h"
 #include "game/screens/gcSelectionItems.h"
 
 #include <array>
@@ -22,7 +22,6 @@ namespace {
 
 using KAD::KCPagesItem;
 
-constexpr const char* PAGES = "pages";
 // The pack's property naming the string id of its shown name.
 constexpr const char* TITLE = "title";
 constexpr int MOST_STARS = 3;
@@ -59,23 +58,9 @@ gcWindow_Pack::gcWindow_Pack(std::int32_t group, const char* titleWindow) : grou
 
 gcWindow_Pack::~gcWindow_Pack() = default;
 
-void gcWindow_Pack::readAttributes(const pugi::xml_node& element) {
-    auto grid = std::make_unique<KAD::KCPages>();
-    grid->delegate = this;
-    grid->content.parent = &transform();
-    const std::string file = KAD::attrText(element.child(PAGES), "file");
-    if (!file.empty()) grid->load(file, KAD::stringTable());
-    // Pages turn by the page-number widget's arrows on the desktop.
-    grid->slideEffect().enabled = false;
-    grid_ = children().add(std::move(grid));
-}
+void gcWindow_Pack::readAttributes(const pugi::xml_node& element) { grid_ = gcAddPagedGrid(*this, *this, element); }
 
-void gcWindow_Pack::onGuiLoaded(const pugi::xml_node& gui) {
-    const pugi::xml_node pages = gui.parent().child(PAGES);
-    if (!pages.attribute("gui")) return;
-    auto* widget = dynamic_cast<KAD::KCGUI_PageNumber*>(this->gui().find(KAD::attrInt(pages, "gui")));
-    grid_->bindPageNumber(widget);
-}
+void gcWindow_Pack::onGuiLoaded(const pugi::xml_node& gui) { gcBindPageNumber(*this, *grid_, gui); }
 
 // The packs are read by the loader after the windows exist, so they join
 // the grid the first time it is shown.

@@ -11,8 +11,8 @@
 #include "engine/windows/KCWindow_Confirm.h"
 #include "engine/windows/KCWindow_Editbox.h"
 #include "game/app/gcGameEvents.h"
+#include "game/screens/gcWindowFactory.h"
 #include "game/screens/gcWindow_ConfirmEx.h"
-#include "game/screens/gcWindow_Help.h"
 #include "game/screens/gcWindow_HelpEx.h"
 #include "game/screens/gcWindow_Options.h"
 #include "game/screens/gcWindow_Players.h"
@@ -122,16 +122,9 @@ std::string button(int id, int x, int y) {
 class MenuScreensTest : public KAD::test::WindowTest {
 protected:
     MenuScreensTest() : save_("menus"), game(manager, save_.folder()) {
-        KCWindowRegistry::add("GG_WINDOW_TITLE", &constructWindow<gcWindow_Title>);
-        KCWindowRegistry::add("GG_WINDOW_TITLE_TOP", &constructWindow<gcWindow_TitleTop>);
-        KCWindowRegistry::add("GG_WINDOW_PLAYERS", &constructWindow<gcWindow_Players>);
-        KCWindowRegistry::add("WindowSidebar", &constructWindow<gcWindow_Sidebar>);
-        KCWindowRegistry::add("GG_WINDOW_OPTIONS", &constructWindow<gcWindow_Options>);
-        KCWindowRegistry::add("GG_WINDOW_HELP", &constructWindow<gcWindow_Help>);
-        KCWindowRegistry::add("TWindow_HelpEx", &constructWindow<gcWindow_HelpEx>);
-        KCWindowRegistry::add("G_WINDOW_CONFIRM", &constructWindow<KCWindow_Confirm>);
-        KCWindowRegistry::add("GG_WINDOW_CONFIRM_EX", &constructWindow<gcWindow_ConfirmEx>);
-        KCWindowRegistry::add("G_WINDOW_EDITBOX", &constructWindow<KCWindow_Editbox>);
+        // The game's own window classes; the name entry is a fallback type,
+        // made only for a window file that names it.
+        gcInstallWindowFactory(manager);
         KCWindowRegistry::add("TEST_WINDOW", &constructWindow<KAD::test::LoggingWindow>);
         textures.define("lb", 300, 40);
         textures.define("panel", 240, 150);
