@@ -139,7 +139,7 @@ void gcGame::draw() {
 
 void gcGame::keyDown(int code) {
     if (services_.windows.buttonDown(code) || !inLevel_) return;
-    if (code == VK_ESCAPE && !scene_->paused()) {
+    if (code == VK_ESCAPE && !scene_->paused() && !scene_->dragging()) {
         openLevelMenu();
         return;
     }

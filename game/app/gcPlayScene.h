@@ -35,6 +35,9 @@ public:
     virtual float progress() const = 0;
     // Hints the player holds in the level; a scene without hints has none.
     virtual int hintsLeft() const { return 0; }
+    // A selection is being dragged, by the keys or the pointer: Escape then
+    // goes to the scene to drop it, and only the next one opens the menu.
+    virtual bool dragging() const { return false; }
 
     virtual void update() = 0;
     virtual void draw() = 0;

@@ -83,6 +83,7 @@ public:
     bool paused() const override { return paused_; }
     float progress() const override { return process_.progress(); }
     int hintsLeft() const override { return counters_.hints; }
+    bool dragging() const override { return inputAllowed() && process_.isSelecting(); }
     void startTutorial(const std::string& levelName) override;
     void reseedHints(std::uint32_t seed) override { hintRandom_.seed(seed); }
     void setTraceName(const std::string& reference) override { traceName_ = reference; }
@@ -116,6 +117,8 @@ public:
     bool inputLocked() const { return inputLocked_; }
     bool hintFlying() const { return hintFlight_.busy(); }
     const gcFieldView& view() const { return view_; }
+    const gcGameplayControls& controls() const { return controls_; }
+    const gcKeyboardPlay& keyboard() const { return keyboard_; }
     const gcFlyingBonuses& bonuses() const { return bonuses_; }
 
 private:

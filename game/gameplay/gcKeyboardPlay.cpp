@@ -64,7 +64,7 @@ bool gcKeyboardPlay::keyDown(int code, bool inputAllowed) {
     }
     if (isArrow(code)) return arrow(code);
     if (code == FILL_KEY || code == FILL_KEY_ALT || code == CROSS_KEY) return press(code);
-    if (code == DROP_KEY && dragging()) {
+    if (code == DROP_KEY && process_.isSelecting()) {
         heldKey_ = 0;
         process_.resetSelection(true);
         return true;

@@ -3,7 +3,8 @@
 // cell; the fill key or the cross key opens a selection there, and holding
 // it while moving drags a line exactly as a mouse drag does (the process's
 // own selection, line rule, move and events); releasing it applies the move.
-// Backspace and Ctrl+Z undo; Escape drops a selection being dragged. The
+// Backspace and Ctrl+Z undo; Escape drops a selection being dragged, by the
+// keys or the mouse (no move is made; the game opens no menu for it). The
 // mouse and the keys mix: a pointer move hides the highlight until the next
 // arrow key, which starts again from the cell under the pointer.
 

@@ -44,6 +44,7 @@ public:
     void reseedHints(std::uint32_t) override {}
     bool loaded() const override { return loaded_; }
     bool paused() const override { return paused_; }
+    bool dragging() const override { return draggingNow; }
     float progress() const override { return progressValue; }
     void update() override {}
     void draw() override {}
@@ -63,6 +64,7 @@ public:
     std::vector<std::string> keys;
     std::vector<std::string> tutorials;
     float progressValue = 0.0f;
+    bool draggingNow = false;
 
 private:
     std::string problem_;
@@ -201,6 +203,24 @@ TEST_F(GameRoutingTest, AKeyReleasedWhileTheLevelIsPausedNeverReachesThePuzzle) 
     game_->sendMessage("gameplay::pause");
     game_->keyUp(VK_RBUTTON);
     EXPECT_EQ(scene_->keys, std::vector<std::string>{"up 1"});
+}
+
+// Escape during a drag is the scene's, to drop it; the next one opens the menu.
+TEST_F(GameRoutingTest, EscapeDuringADragGoesToTheSceneNotTheMenu) {
+    startLevel();
+    scene_->draggingNow = true;
+    game_->keyDown(VK_ESCAPE);
+    steps(2);
+    EXPECT_EQ(scene_->keys, std::vector<std::string>{"down " + std::to_string(VK_ESCAPE)});
+    EXPECT_FALSE(scene_->paused());
+    EXPECT_FALSE(shown("GP_Menu"));
+
+    scene_->draggingNow = false;
+    game_->keyDown(VK_ESCAPE);
+    steps(2);
+    EXPECT_TRUE(scene_->paused());
+    EXPECT_TRUE(shown("GP_Menu"));
+    EXPECT_EQ(scene_->keys.size(), 1u) << "the menu's Escape never reaches the puzzle";
 }
 
 TEST_F(GameRoutingTest, AFocusLossPausesTheLevelOnceSavesAndMutes) {
