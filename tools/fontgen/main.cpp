@@ -1,6 +1,6 @@
 // fontgen: makes a bitmap font for the game from a TrueType file.
 //
-//   fontgen --ttf FILE --size PIXELS --charset latin1[,cyrillic] --padding N
+//   fontgen --ttf FILE --size PIXELS --charset latin1[,cyrillic][,typography] --padding N
 //           --page-width W --xml OUT.xml --png OUT.png
 //   fontgen --help
 //
@@ -27,7 +27,7 @@ namespace {
 constexpr int MISUSE = 2;
 constexpr const char* USAGE =
     "usage: fontgen --ttf FILE --xml OUT.xml --png OUT.png [--size PIXELS] "
-    "[--charset latin1,cyrillic] [--padding N] [--page-width W]\n"
+    "[--charset latin1,cyrillic,typography] [--padding N] [--page-width W]\n"
     "       fontgen --help\n";
 
 struct Options {
@@ -50,6 +50,13 @@ bool characterSet(const std::string& names, std::vector<std::uint32_t>& codes) {
         } else if (name == "cyrillic") {
             addRange(codes, 0x400, 0x45F);
             addRange(codes, 0x490, 0x491);
+        } else if (name == "typography") {
+            // Russian text sets off clauses with dashes and quotes with
+            // guillemets or low-high quotes; both languages use the ellipsis.
+            // Guillemets and the no-break space are already in latin1.
+            for (std::uint32_t c : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Au, 0x201Cu, 0x201Du, 0x201Eu, 0x2022u,
+                                    0x2026u, 0x202Fu, 0x2116u})
+                codes.push_back(c);
         } else {
             return false;
         }
@@ -111,7 +118,7 @@ int main(int argc, char** argv) {
     if (const std::string reason = parse(argc, argv, options); !reason.empty()) return misuse(reason);
     std::vector<std::uint32_t> codes;
     if (!characterSet(options.charset, codes))
-        return misuse("unknown character set in " + options.charset + " (latin1, cyrillic)");
+        return misuse("unknown character set in " + options.charset + " (latin1, cyrillic, typography)");
     try {
         fontgen::FontRasterizer face(options.ttf, options.size);
         std::vector<fontgen::Glyph> glyphs = face.render(codes);
