@@ -68,6 +68,13 @@ gcAutoPlayer::gcAutoPlayer(Pace pace, int stepsPerSecond) : pace_(pace), stepsPe
 
 std::vector<KS_INPUT_EVENT> gcAutoPlayer::step(const gcProcess* process, bool inputAllowed,
                                                std::optional<glm::ivec2> blockingButton) {
+    // A window that came up over the level mid-move swallows the rest of the
+    // move; held back, the move would wait for the level forever while the
+    // window waits for its click.
+    if (blockingButton && !plan_.empty() && plan_.front().needsInput) {
+        plan_.clear();
+        waited_ = 0;
+    }
     if (plan_.empty()) {
         if (blockingButton) {
             planClick(*blockingButton);

@@ -33,7 +33,8 @@ public:
     // The events of one update step. `process` is the level in play (null
     // without one); `inputAllowed` says whether it takes a press now; a
     // `blockingButton` is the centre of the button of a window that holds
-    // the level until it is dismissed.
+    // the level until it is dismissed; a move not yet made when one shows is
+    // given up for its click.
     std::vector<KAD::KS_INPUT_EVENT> step(const gcProcess* process, bool inputAllowed,
                                           std::optional<glm::ivec2> blockingButton = std::nullopt);
 

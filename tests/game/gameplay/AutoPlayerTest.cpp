@@ -140,3 +140,23 @@ TEST_F(AutoPlayerTest, ABlockingWindowIsDismissedByAClickOnItsButton) {
                                                    {Kind::ButtonUp, VK_LBUTTON, 0, 0, {}}}));
     EXPECT_TRUE(opened().empty());
 }
+
+// The start window can come up just after a move was planned; the move is
+// given up for the window's click rather than held for a level that will not
+// take input until the window has gone.
+TEST_F(AutoPlayerTest, AWindowOverAPlannedMoveIsStillDismissed) {
+    load(readPicture(PACKS / "pack01/lvl01.txt"));
+    gcAutoPlayer player(gcAutoPlayer::Pace::FAST);
+    ASSERT_EQ(player.step(&process, true).size(), 1u) << "the move to the run's first cell";
+    std::vector<KS_INPUT_EVENT> events;
+    for (int n = 0; n < 3; ++n) {
+        const std::vector<KS_INPUT_EVENT> more = player.step(&process, false, glm::ivec2(600, 500));
+        events.insert(events.end(), more.begin(), more.end());
+    }
+    EXPECT_EQ(events, (std::vector<KS_INPUT_EVENT>{{Kind::Move, 0, 600, 500, {}},
+                                                   {Kind::ButtonDown, VK_LBUTTON, 0, 0, {}},
+                                                   {Kind::ButtonUp, VK_LBUTTON, 0, 0, {}}}));
+    // With the window gone the level is played to the end as before.
+    ASSERT_LE(play(player, 300), 300);
+    EXPECT_EQ(wrongOpenings(), 0);
+}
