@@ -28,6 +28,15 @@ gcFieldGeometry layoutFor(const gcPicture& picture, int cellSize) {
     return layout;
 }
 
+// The centre of the field along one axis: the field and its strip centred
+// in [from, to], held where the clue numbers and the field stay on the screen.
+float fieldCentre(int from, int to, int screen, int clueRoom, int field) {
+    const int drawn = std::max(gcLevelMaker::STRIP_LENGTH, clueRoom);
+    const int centred = from + (to - from - drawn - field) / 2 + drawn;
+    const int start = std::clamp(centred, gcLevelMaker::MARGIN + clueRoom, screen - gcLevelMaker::MARGIN - field);
+    return std::round(static_cast<float>(start) + static_cast<float>(field) / 2.0f);
+}
+
 std::string pair(int a, int b) { return std::to_string(a) + " " + std::to_string(b); }
 
 void addSprite(pugi::xml_node settings, const char* name, const std::string& texture, glm::ivec2 size) {
@@ -83,9 +92,8 @@ std::string gcLevelMaker::chooseLayout(const gcPicture& picture, const gcLevelMa
         const int width = stripWidth + candidate.fieldSize.x;
         const int height = stripHeight + candidate.fieldSize.y;
         if (width > SCREEN_WIDTH - 2 * MARGIN || height > SCREEN_HEIGHT - 2 * MARGIN) continue;
-        // The field and its strips together sit in the middle of the screen.
-        candidate.position = {std::round((SCREEN_WIDTH - width) / 2.0f + stripWidth + candidate.fieldSize.x / 2.0f),
-                              std::round((SCREEN_HEIGHT - height) / 2.0f + stripHeight + candidate.fieldSize.y / 2.0f)};
+        candidate.position = {fieldCentre(MARGIN, PLAY_RIGHT, SCREEN_WIDTH, stripWidth, candidate.fieldSize.x),
+                              fieldCentre(PLAY_TOP, PLAY_BOTTOM, SCREEN_HEIGHT, stripHeight, candidate.fieldSize.y)};
         candidate.bonuses = static_cast<std::uint32_t>(std::max(options.bonuses, 0));
         candidate.computeGeometry();
         layout = candidate;

@@ -25,6 +25,14 @@ public:
     static constexpr int SCREEN_WIDTH = 1024;
     static constexpr int SCREEN_HEIGHT = 768;
     static constexpr int MARGIN = 40;  // room for the status line and the paper around the strips
+    // The room the field is centred in: below the money counter and the pause
+    // button, above the tutorial's step card and the error tray, left of the
+    // tool buttons. The strips are centred as the play scene draws them,
+    // STRIP_LENGTH long, not only as far as their numbers reach.
+    static constexpr int PLAY_TOP = 72;
+    static constexpr int PLAY_BOTTOM = 648;
+    static constexpr int PLAY_RIGHT = 952;
+    static constexpr int STRIP_LENGTH = 300;
     static constexpr int MAX_CELL_SIZE = 48;
     static constexpr int MIN_CELL_SIZE = 8;
     static constexpr int BLOCK = 5;

@@ -56,6 +56,20 @@ TEST(LevelMaker, FitsFieldAndClueStripsOnTheScreen) {
     }
 }
 
+// A field with room to spare sits with its strips, as long as they are drawn,
+// in the middle of the room below the top bar and left of the tool buttons:
+// as much desk above the strip as below the field.
+TEST(LevelMaker, CentresASmallFieldAndItsStripsBelowTheTopBar) {
+    const gcPicture picture{"..#..", ".###.", "#####", ".###.", "..#.."};
+    gcFieldGeometry layout;
+    ASSERT_EQ(gcLevelMaker::chooseLayout(picture, gcLevelMakerOptions{}, layout), "");
+    const glm::vec2 near = layout.fieldOrigin - glm::vec2(gcLevelMaker::STRIP_LENGTH);
+    const glm::vec2 far = layout.fieldOrigin + glm::vec2(layout.fieldSize);
+    EXPECT_NEAR(near.y - gcLevelMaker::PLAY_TOP, gcLevelMaker::PLAY_BOTTOM - far.y, 1.0f);
+    EXPECT_NEAR(near.x - gcLevelMaker::MARGIN, gcLevelMaker::PLAY_RIGHT - far.x, 1.0f);
+    EXPECT_GE(near.y, gcLevelMaker::PLAY_TOP);
+}
+
 TEST(LevelMaker, WritesALevelTheReaderAccepts) {
     gcPicture picture{"##.", ".#.", ".##"};
     gcLevelMakerOptions options;
