@@ -115,6 +115,7 @@ bool gcGameplay::loadEffects(const pugi::xml_node& effects) {
 bool gcGameplay::loadLevel(const std::string& path) {
     if (levelLoaded_) closeLevel();
     finished_ = false;
+    won_ = false;
     inputLocked_ = false;
     problem_.clear();
     gcProgression& progression = gameAccess()->progression();
@@ -218,6 +219,7 @@ void gcGameplay::closeSteps() {
     levelLoaded_ = false;
     levelPath_.clear();
     counters_ = gcLevelCounters();
+    paidCells_.clear();
     stopLevelEffects();
     process_.resetField();
     view_.resetErrors();
@@ -226,6 +228,7 @@ void gcGameplay::closeSteps() {
     restoreMusic();
     paused_ = false;
     finished_ = false;
+    won_ = false;
     inputLocked_ = false;
 }
 

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace nonograms {
@@ -103,6 +104,7 @@ public:
     void resume();
     // Flies a hint to an unopened, unblocked picture cell; nothing without one.
     void startHint();
+    // A lost level plays on with its errors cleared; a won one stays won.
     void grantSecondChance();
     // The reset drop zone drops the selection; the hint button flies a hint.
     void onControlAction(int code) override;
@@ -141,6 +143,7 @@ private:
     void moveFinishedWrong(gcCellList cells);
     void moveUndone(gcCellList cells);
     void awardHint();
+    bool payOnce(const gcElement& cell);
     void addMoney(std::int32_t amount);
     bool inTutorialPack() const;
 
@@ -180,6 +183,7 @@ private:
     gcGameplayRules rules_;
     gcGameplayRules levelRules_;
     gcLevelCounters counters_;
+    std::unordered_set<const gcElement*> paidCells_;  // picture cells paid for in this run of the level
     std::string levelPath_;
     std::string traceName_;  // how the trace names the level
     std::string problem_;
@@ -200,6 +204,7 @@ private:
     bool levelLoaded_ = false;
     bool paused_ = false;
     bool finished_ = false;
+    bool won_ = false;  // the finish was a win: no second chance undoes it
     bool inputLocked_ = false;
     bool musicDucked_ = false;
     bool sharedLoaded_ = false;

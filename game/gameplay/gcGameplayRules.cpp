@@ -50,8 +50,7 @@ void gcGameplay::cellOpenedRight(gcElement* cell) {
         return;
     }
     playSound("fulltileclick");
-    addMoney(levelRules_.moneyPerCell);
-    if (cell->bonus) startBonus(*cell);
+    if (payOnce(*cell) && cell->bonus) startBonus(*cell);
     awardHint();
     showHints();
 }
@@ -59,7 +58,16 @@ void gcGameplay::cellOpenedRight(gcElement* cell) {
 void gcGameplay::cellOpenedWrong(gcElement* cell) {
     playSound("errorclick");
     // A picture cell crossed by mistake still opens as a picture cell, and pays.
-    if (cell->type == GEElement::FILL) addMoney(levelRules_.moneyPerCell);
+    if (cell->type == GEElement::FILL) payOnce(*cell);
+}
+
+// A picture cell pays (and a bonus cell sends its coin) the first time it
+// opens in a run of the level: undone and opened again it pays nothing
+// more, so undo cannot be used to make money.
+bool gcGameplay::payOnce(const gcElement& cell) {
+    if (!paidCells_.insert(&cell).second) return false;
+    addMoney(levelRules_.moneyPerCell);
+    return true;
 }
 
 void gcGameplay::moveFinishedRight(gcCellList) {
@@ -155,6 +163,7 @@ void gcGameplay::onControlAction(int code) {
 void gcGameplay::finishLevel(bool won) {
     if (finished_) return;
     finished_ = true;
+    won_ = won;
     process_.events().notifyAll(gcGameEvent::LEVEL_FINISHED);
     if (won) {
         winLevel();
@@ -280,7 +289,7 @@ void gcGameplay::onNoHeartsAnswer(int) {
 }
 
 void gcGameplay::grantSecondChance() {
-    if (!levelLoaded_) return;
+    if (!levelLoaded_ || !finished_ || won_) return;
     finished_ = false;
     inputLocked_ = false;
     resetErrorPanel();
