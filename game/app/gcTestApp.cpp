@@ -9,7 +9,6 @@
 #include "engine/frame/KS_ENGINE.h"
 #include "engine/resources/KDataPaths.h"
 #include "game/app/gcGuiGallery.h"
-#include "game/app/gcPuzzleDemo.h"
 #include "game/app/gcTestScene.h"
 #include "game/app/gcWindowGallery.h"
 #include "game/app/gcWindowIcon.h"
@@ -26,13 +25,10 @@ using namespace KAD;
 constexpr float MAX_FRAME_DELTA = 1.0f / 30.0f;
 constexpr std::intptr_t VK_F11 = 122;
 constexpr std::uint32_t TEST_SCENE_CLEAR = 0xFF444444;
-constexpr std::uint32_t PUZZLE_CLEAR = 0xFF2E3440;
 // "-testscene gui" shows the widget gallery instead of the engine's test scene.
 constexpr const char* GUI_GALLERY = "gui";
 // "-testscene windows" shows the windows gallery.
 constexpr const char* WINDOW_GALLERY = "windows";
-// "-testscene puzzle" plays the demo levels one after another.
-constexpr const char* PUZZLE_DEMO = "puzzle";
 
 std::unique_ptr<gcScene> gScene;
 bool gLoadFailed = false;
@@ -44,8 +40,6 @@ std::int32_t loadFailed(const std::string& reference) {
     gLoadFailed = true;
     return KR_GAME_INIT_FAILED;
 }
-
-bool puzzleDemo(const KCPropertyMap& keys) { return keys.value("testscene").asString == PUZZLE_DEMO; }
 
 std::int32_t openScene(const KCPropertyMap& keys) {
     if (keys.value("testscene").asString == GUI_GALLERY) {
@@ -60,13 +54,7 @@ std::int32_t openScene(const KCPropertyMap& keys) {
         gScene = std::move(gallery);
         return 1;
     }
-    if (!puzzleDemo(keys)) {
-        gScene = std::make_unique<gcTestScene>(*graphicsDevice());
-        return 1;
-    }
-    auto demo = std::make_unique<gcPuzzleDemo>(keys.value("level").asString);
-    if (!demo->failedResource().empty()) return loadFailed(demo->failedResource());
-    gScene = std::move(demo);
+    gScene = std::make_unique<gcTestScene>(*graphicsDevice());
     return 1;
 }
 
@@ -136,7 +124,7 @@ std::int32_t gcTestAppMain(std::intptr_t) {
         engineShutdown();
         return gLoadFailed ? KR_LOAD_ERROR : KR_START_FAILED;
     }
-    engineSetClearColor(puzzleDemo(*commandLine()) ? PUZZLE_CLEAR : TEST_SCENE_CLEAR);
+    engineSetClearColor(TEST_SCENE_CLEAR);
     engineRunLoop();
     return KR_NORMAL_END;
 }

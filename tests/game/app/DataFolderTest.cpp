@@ -1,7 +1,6 @@
-// The program (here the puzzle demo, which shares the game's start) finds
-// its data beside itself, whatever folder it starts in, and
+// The game finds its data beside itself, whatever folder it starts in, and
 // ends with the load-error status, after naming what is missing, when that
-// data is missing or damaged: never an empty window that ends as a success.
+// data is missing: never an empty window that ends as a success.
 
 #include "GameProcess.h"
 
@@ -11,7 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -20,20 +19,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int LOAD_ERROR_STATUS = 3;
-constexpr unsigned PAPER = 0xEEF1F5;
 const fs::path BUILT = KAD_BIN_DIR;
-
-void write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 struct DataFolderTest : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("nonograms-data-" + std::to_string(::getpid()));
     fs::path elsewhere = folder / "elsewhere";
     fs::path copy = folder / "copy";
+    fs::path user = folder / "user";
 
     void SetUp() override {
         ASSERT_TRUE(fs::exists(BUILT / "nonograms")) << "build the nonograms target first";
-        fs::create_directories(elsewhere);
-        fs::create_directories(copy);
+        for (const fs::path& made : {elsewhere, copy, user}) fs::create_directories(made);
         // A link is enough for the program to see its own folder as `copy`.
         std::error_code linkError;
         fs::create_hard_link(BUILT / "nonograms", copy / "nonograms", linkError);
@@ -41,74 +37,48 @@ struct DataFolderTest : ::testing::Test {
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    void copyResources() { fs::copy(BUILT / "Resources", copy / "Resources", fs::copy_options::recursive); }
+    gcTest::GameRun run(const std::vector<std::string>& arguments, const gcTest::GameStart& start) {
+        return gcTest::runGame(arguments, {"XDG_DATA_HOME=" + user.string(), "KAD_REPLAY_WAIT_MS=240000"}, start);
+    }
 };
 
-TEST_F(DataFolderTest, StartedFromAnotherFolderTheGameShowsItsPuzzleAndMakesNothingThere) {
-    const gcTest::GameRun run = gcTest::runGame({"-testscene", "puzzle", "-frames", "30", "-screenshot", "shot.png"},
-                                                {}, {.folder = elsewhere});
-    ASSERT_EQ(run.status, 0) << run.output;
+TEST_F(DataFolderTest, StartedFromAnotherFolderTheGamePlaysItsLevelAndMakesNothingThere) {
+    // The replay ends the run soon after the level starts, whatever the machine's pace.
+    const fs::path replay = folder / "level.txt";
+    std::ofstream(replay) << "wait level started: pack01:1\nframes 30\nclose\n";
+    const gcTest::GameRun game = run(
+        {"-trace", "-level", "pack01:1", "-replay", replay.string(), "-screenshot", "shot.png"}, {.folder = elsewhere});
+    ASSERT_EQ(game.status, 0) << game.output;
+    EXPECT_NE(game.output.find("level started: pack01:1\n"), std::string::npos) << game.output;
     const gcTest::Picture shot = gcTest::loadPicture(elsewhere / "shot.png");
     ASSERT_EQ(shot.width, 1024) << "the screenshot path is taken from the starting folder";
-    int paper = 0;
+    std::set<unsigned> colours;
     for (int y = 0; y < shot.height; y += 4) {
-        for (int x = 0; x < shot.width; x += 4) paper += shot.rgb(x, y) == PAPER;
+        for (int x = 0; x < shot.width; x += 4) colours.insert(shot.rgb(x, y));
     }
-    EXPECT_GT(paper, 1000) << "the puzzle's paper is drawn, not an empty screen";
-    EXPECT_FALSE(fs::exists(elsewhere / "Resources"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+    EXPECT_GT(colours.size(), 64U) << "the level is drawn, not an empty screen";
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1)
+        << "only the screenshot is written where the game starts";
 }
 
-TEST_F(DataFolderTest, MissingOrDamagedDataEndsWithTheLoadErrorAfterNamingIt) {
-    const fs::path data = copy / "Resources/data/share";
-    enum Data { NONE, EMPTY, BUILT_DATA };
+TEST_F(DataFolderTest, NoDataBesideTheProgramEndsWithTheLoadErrorAfterNamingIt) {
     const struct {
         const char* what;
-        Data start;
-        std::function<void()> damage;
-        std::vector<std::string> arguments;
+        bool emptyFolder;
         std::string named;
     } cases[] = {
-        {"no data folder", NONE, [] {}, {}, (copy / "Resources/").string()},
-        {"an empty data folder", EMPTY, [] {}, {}, "data/share/font fonts.xml"},
-        {"no fonts", BUILT_DATA, [&] { fs::remove(data / "font/fonts.xml"); }, {}, "data/share/font fonts.xml"},
-        {"damaged effects",
-         BUILT_DATA,
-         [&] { write(data / "gameplay/effects.xml", "<effects><square"); },
-         {},
-         "data/share/gameplay effects.xml"},
-        {"no clue numbers",
-         BUILT_DATA,
-         [&] { fs::remove(data / "gameplay/numbers.xml"); },
-         {},
-         "data/share/gameplay numbers.xml"},
-        {"no levels", BUILT_DATA, [&] { fs::remove_all(data / "levels"); }, {}, "data/share/levels/demo"},
-        {"a damaged first level",
-         BUILT_DATA,
-         [&] { write(data / "levels/demo/1-heart.xml", "<level"); },
-         {},
-         "data/share/levels/demo 1-heart.xml"},
-        {"a missing level asked for",
-         BUILT_DATA,
-         [] {},
-         {"-level", "data/share/levels/demo 9-none.xml"},
-         "data/share/levels/demo 9-none.xml"},
+        {"no data folder", false, (copy / "Resources/").string()},
+        {"an empty data folder", true, "game.xml"},
     };
     for (const auto& c : cases) {
         fs::remove_all(copy / "Resources");
-        if (c.start == EMPTY) fs::create_directory(copy / "Resources");
-        if (c.start == BUILT_DATA) copyResources();
-        c.damage();
-        std::vector<std::string> arguments = c.arguments;
-        arguments.insert(arguments.end(), {"-testscene", "puzzle", "-frames", "5"});
-        const gcTest::GameRun run =
-            gcTest::runGame(arguments, {}, {.program = copy / "nonograms", .folder = elsewhere});
-        EXPECT_EQ(run.status, LOAD_ERROR_STATUS) << c.what << "\n" << run.output;
-        EXPECT_NE(run.output.find("\"" + c.named + "\""), std::string::npos) << c.what << "\n" << run.output;
-        EXPECT_EQ(fs::exists(copy / "Resources"), c.start != NONE) << c.what << ": no data folder is made";
+        if (c.emptyFolder) fs::create_directory(copy / "Resources");
+        const gcTest::GameRun game = run({"-frames", "60"}, {.program = copy / "nonograms", .folder = elsewhere});
+        EXPECT_EQ(game.status, LOAD_ERROR_STATUS) << c.what << "\n" << game.output;
+        EXPECT_NE(game.output.find("\"" + c.named), std::string::npos) << c.what << "\n" << game.output;
+        EXPECT_EQ(fs::exists(copy / "Resources"), c.emptyFolder) << c.what << ": no data folder is made";
+        EXPECT_TRUE(fs::is_empty(elsewhere)) << c.what;
     }
-    fs::remove_all(copy / "Resources");
-    EXPECT_FALSE(fs::exists(elsewhere / "Resources"));
 }
 
 }  // namespace
