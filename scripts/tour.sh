@@ -117,8 +117,8 @@ screen_03_packs() {
 screen_04_profiles() { start; click 511 87; settle "window shown: Players"; }
 screen_05_options() { start; click 511 458; settle "window shown: Options"; }
 screen_06_help() { toOptions; click 422 494; settle "window shown: Help"; }
-screen_07_help_solving() { toHelp; click 332 544; settle "window shown: Help_Solving"; }
-screen_08_help_gameplay() { toHelp; click 512 544; settle "window shown: Help_Gameplay"; }
+screen_07_help_tutorial() { toHelp; click 332 544; settle "window shown: Help_Solving"; }
+screen_08_help_rules() { toHelp; click 512 544; settle "window shown: Help_Gameplay"; }
 screen_09_help_keys() { toHelp; click 692 544; settle "window shown: Help_TipsTricks"; }
 screen_10_levels() { toLevels; settle "window shown: Levels"; }
 screen_11_tutorial_question() {
@@ -171,7 +171,7 @@ shot() {
 }
 
 first="01-title 02-name-entry"
-later="04-profiles 05-options 06-help 07-help-solving 08-help-gameplay 09-help-keys 10-levels
+later="04-profiles 05-options 06-help 07-help-tutorial 08-help-rules 09-help-keys 10-levels
 11-tutorial-question 12-level-start 13-level 14-pause-menu 15-trophy-notice 16-win 17-loss 18-shop 19-trophies"
 
 # The packs screen comes first: its run leaves the profile the later ones copy.
