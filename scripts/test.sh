@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything and runs every test: the unit and
 # integration tests under AddressSanitizer and UBSan, a short run of each fuzz
-# target, and a build of the play configuration with its benchmarks.
+# target, a build of the play configuration with its benchmarks, the check of
+# that build installed, and a short soak of it (levels played on and on by the
+# automatic player, its memory watched).
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +12,7 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 bash scripts/setup.sh
 jobs=$(nproc)
 fuzz_seconds=${KAD_FUZZ_SECONDS:-5}
+soak_seconds=${KAD_SOAK_SECONDS:-60}
 
 echo "== house style (clang-format)"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
@@ -30,5 +33,10 @@ echo "== fuzz targets, ${fuzz_seconds}s each"
 bash fuzz/run.sh build-fuzz "$fuzz_seconds"
 
 echo "== tests"
-cd build-test
-ctest --output-on-failure -j "$jobs"
+(cd build-test && ctest --output-on-failure -j "$jobs")
+
+echo "== install check (play build)"
+bash scripts/install-check.sh build
+
+echo "== soak, ${soak_seconds}s (play build)"
+bash scripts/soak.sh "$soak_seconds" build/bin/nonograms

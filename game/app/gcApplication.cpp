@@ -80,12 +80,14 @@ std::int32_t gcApplication::init() {
 }
 
 // "-autoplay": levels are played by the automatic player through the input
-// path, at a pace a person can follow; "-autoplay fast" as fast as the rules allow.
+// path, at a pace a person can follow; "-autoplay fast" as fast as the rules
+// allow; "-autoplay all" fast, and on from level to level without end.
 void gcApplication::startAutoplay(const gcGameplay& gameplay) {
     const KCProperty* key = commandLine()->find("autoplay");
     if (key == nullptr) return;
     const auto pace = key->asString == "fast" ? gcAutoPlayer::Pace::FAST : gcAutoPlayer::Pace::HUMAN;
-    autoplay_ = std::make_unique<gcAutoplayInput>(pace, gameplay, context_->windows);
+    const auto levels = key->asString == "all" ? gcAutoplayInput::Levels::ALL : gcAutoplayInput::Levels::ONE;
+    autoplay_ = std::make_unique<gcAutoplayInput>(pace, levels, gameplay, context_->windows);
     setInputSource(autoplay_.get());
 }
 

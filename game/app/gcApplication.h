@@ -9,8 +9,9 @@
 // thread if it still runs, and takes everything down in order.
 //
 // "-level REF" (a level reference, or PACK:N) starts that level straight
-// after loading; "-autoplay" (or "-autoplay fast") plays levels by the
-// automatic player, whose input takes the window's path.
+// after loading; "-autoplay" (or "-autoplay fast", or "-autoplay all" for
+// every level in turn) plays levels by the automatic player, whose input
+// takes the window's path.
 
 #include "game/app/gcApplicationContext.h"
 #include "game/app/gcAutoplayInput.h"
