@@ -16,9 +16,10 @@ using namespace KAD;
 constexpr const char* MUSIC = "music";
 constexpr const char* SOUNDS = "sounds";
 constexpr const char* HEALTH_NOTIFICATION = "m_notification_health";
-// Loaded ahead, so the first screens open without a pause.
-constexpr const char* PRELOADED_WINDOWS[] = {"Title", "Title_Top", "Options", "Confirm_Exit", "Players",
-                                             "Packs", "Sidebar",   "Trophy",  "Levels"};
+// Loaded ahead, so the title fades in whole. Every other window loads its
+// pictures when it first opens, a few milliseconds then, instead of holding
+// them from the start.
+constexpr const char* PRELOADED_WINDOWS[] = {"Title", "Title_Top"};
 
 }  // namespace
 

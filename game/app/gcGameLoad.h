@@ -33,7 +33,7 @@ public:
     std::int32_t loadData(const std::function<bool()>& stop);
     // The main thread's share: false after a failed step.
     bool loadWindows();
-    // Unloads the windows not open, then loads the first screens' windows.
+    // Unloads the windows not open, then loads the title's windows.
     void prepareWindows();
 
     // Written by the loader thread; read it once that thread has ended.
