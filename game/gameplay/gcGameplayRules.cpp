@@ -164,6 +164,9 @@ void gcGameplay::finishLevel(bool won) {
     if (finished_) return;
     finished_ = true;
     won_ = won;
+    // The field takes no move once the level is over: a hint still flying
+    // (a move in progress lost the level under it) opens nothing.
+    hintFlight_.stop();
     process_.events().notifyAll(gcGameEvent::LEVEL_FINISHED);
     if (won) {
         winLevel();

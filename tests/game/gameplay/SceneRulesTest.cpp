@@ -1,6 +1,7 @@
 // Rules of the play scene that a player who undoes and replays, or a
-// purchase arriving at the wrong moment, must not bend: a cell pays once,
-// and a second chance is only for a lost level.
+// purchase or a hint arriving at the wrong moment, must not bend: a cell
+// pays once, a second chance is only for a lost level, and a lost level
+// takes no more moves.
 
 #include "GameplayFixture.h"
 
@@ -61,6 +62,25 @@ TEST_F(GameplayTest, ASecondChanceIsOnlyForALostLevel) {
     EXPECT_TRUE(scene->inputLocked());
     EXPECT_EQ(player().counter(gcStatistic::MONEY), money) << "the win is recorded once";
     EXPECT_EQ(player().counter(gcStatistic::WITHOUT_HINT_IN_ROW), wins);
+}
+
+// A move still opening loses the level while a hint flies: the hint lands
+// on nothing, and the field stays as the loss left it.
+TEST_F(GameplayTest, AHintFlyingWhenTheLevelIsLostOpensNothing) {
+    writePacks({SMALL});
+    play();
+    ASSERT_EQ(scene->levelRules().errorLimit, 3);
+    gcProcess& process = scene->process();
+    process.beginSelectionAt(GEElement::FILL, 0, 1, false);
+    process.extendSelectionTo(GEElement::FILL, 2, 1, false);
+    process.applySelection(GEElement::FILL, false);  // three empty cells filled: the third error loses
+    scene->startHint();
+    ASSERT_TRUE(scene->hintFlying());
+    run(40);
+    EXPECT_TRUE(scene->finished());
+    EXPECT_FALSE(scene->hintFlying());
+    EXPECT_TRUE(process.cells(CELLS_FILLED_AND_OPENED).empty()) << "no picture cell opened after the loss";
+    EXPECT_EQ(process.historySize(), 1u);
 }
 
 }  // namespace
