@@ -52,7 +52,7 @@ settle() { printf 'wait %s\nframes 90\nclose\n' "$1"; }
 
 # Title -> Play; on a first start the name entry comes first.
 toPacks() { start; click 511 403; }
-toLevels() { toPacks; waitFor "window shown: Packs" 30; click 240 290; }
+toLevels() { toPacks; waitFor "window shown: Packs" 30; click 333 290; }
 # The first level, chosen from the levels screen; while no tutorial level was
 # played the game offers the tutorial first, and "Play" declines it.
 toFirstLevel() {
