@@ -58,7 +58,7 @@ toLevels() { toPacks; waitFor "window shown: Packs" 30; click 333 290; }
 toFirstLevel() {
     toLevels
     waitFor "window shown: Levels" 30
-    click 263 197
+    click 356 197
     waitFor "window shown: GP_Tutorial_Question"
     click 622 454
 }
@@ -124,7 +124,7 @@ screen_10_levels() { toLevels; settle "window shown: Levels"; }
 screen_11_tutorial_question() {
     toLevels
     waitFor "window shown: Levels" 30
-    click 263 197
+    click 356 197
     settle "window shown: GP_Tutorial_Question"
 }
 screen_12_level_start() { toFirstLevel; settle "window shown: GP_Start"; }
