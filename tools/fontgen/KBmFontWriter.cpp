@@ -5,8 +5,7 @@
 
 namespace fontgen {
 
-bool writeDescription(const std::string& path, const FontDescription& font, const std::vector<Glyph>& glyphs,
-                      const std::vector<KerningPair>& kerning) {
+bool writeDescription(const std::string& path, const FontDescription& font, const std::vector<Glyph>& glyphs) {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("font");
     pugi::xml_node info = root.append_child("info");
@@ -41,14 +40,7 @@ bool writeDescription(const std::string& path, const FontDescription& font, cons
         c.append_attribute("page") = 0;
         c.append_attribute("chnl") = 15;
     }
-    pugi::xml_node kernings = root.append_child("kernings");
-    kernings.append_attribute("count") = static_cast<unsigned>(kerning.size());
-    for (const KerningPair& k : kerning) {
-        pugi::xml_node n = kernings.append_child("kerning");
-        n.append_attribute("first") = k.first;
-        n.append_attribute("second") = k.second;
-        n.append_attribute("amount") = k.amount;
-    }
+    root.append_child("kernings").append_attribute("count") = 0;
     return doc.save_file(path.c_str(), "  ");
 }
 

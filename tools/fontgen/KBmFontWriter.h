@@ -20,8 +20,7 @@ struct FontDescription {
 };
 
 // False when a file cannot be written.
-bool writeDescription(const std::string& path, const FontDescription& font, const std::vector<Glyph>& glyphs,
-                      const std::vector<KerningPair>& kerning);
+bool writeDescription(const std::string& path, const FontDescription& font, const std::vector<Glyph>& glyphs);
 bool writePage(const std::string& path, const PageSize& page, const std::vector<Glyph>& glyphs, int padding);
 
 }  // namespace fontgen

@@ -15,9 +15,4 @@ struct Glyph {
     int x = 0, y = 0;                    // place of the padded rectangle on the page
 };
 
-struct KerningPair {
-    std::uint32_t first = 0, second = 0;
-    int amount = 0;
-};
-
 }  // namespace fontgen

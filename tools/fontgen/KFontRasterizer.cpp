@@ -66,20 +66,4 @@ std::vector<Glyph> FontRasterizer::render(const std::vector<std::uint32_t>& code
     return glyphs;
 }
 
-std::vector<KerningPair> FontRasterizer::kerning(const std::vector<Glyph>& glyphs) const {
-    std::vector<KerningPair> pairs;
-    if (!FT_HAS_KERNING(ft_->face)) return pairs;
-    std::vector<FT_UInt> index;
-    for (const Glyph& g : glyphs) index.push_back(FT_Get_Char_Index(ft_->face, g.code));
-    for (std::size_t a = 0; a < glyphs.size(); ++a) {
-        for (std::size_t b = 0; b < glyphs.size(); ++b) {
-            FT_Vector delta{};
-            if (FT_Get_Kerning(ft_->face, index[a], index[b], FT_KERNING_DEFAULT, &delta) != 0) continue;
-            const int amount = pixels(delta.x);
-            if (amount != 0) pairs.push_back({glyphs[a].code, glyphs[b].code, amount});
-        }
-    }
-    return pairs;
-}
-
 }  // namespace fontgen

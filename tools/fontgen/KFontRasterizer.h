@@ -1,6 +1,8 @@
 #pragma once
 // Renders a character set of a TrueType face at one pixel size with
-// FreeType, and reads its kerning pairs.
+// FreeType. Kerning pairs are not read: the game's text mesh moves only the
+// second glyph of a pair, not the ones after it, so a pair such as "To" would
+// open a gap before the next letter; even advances read better.
 
 #include "KFontGlyph.h"
 
@@ -26,8 +28,6 @@ public:
     FaceMetrics metrics() const;
     // The codes the face has a glyph for (space always), rendered.
     std::vector<Glyph> render(const std::vector<std::uint32_t>& codes) const;
-    // Every non-zero kerning amount between the given codes, in pixels.
-    std::vector<KerningPair> kerning(const std::vector<Glyph>& glyphs) const;
 
 private:
     struct Library;

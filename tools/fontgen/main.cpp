@@ -122,7 +122,6 @@ int main(int argc, char** argv) {
     try {
         fontgen::FontRasterizer face(options.ttf, options.size);
         std::vector<fontgen::Glyph> glyphs = face.render(codes);
-        const std::vector<fontgen::KerningPair> kerning = face.kerning(glyphs);
         fontgen::FontDescription font;
         font.metrics = face.metrics();
         font.size = options.size;
@@ -130,7 +129,7 @@ int main(int argc, char** argv) {
         font.page = fontgen::packGlyphs(glyphs, options.pageWidth, options.padding);
         font.pageFile = std::filesystem::path(options.png).filename().string();
         if (!fontgen::writePage(options.png, font.page, glyphs, options.padding) ||
-            !fontgen::writeDescription(options.xml, font, glyphs, kerning)) {
+            !fontgen::writeDescription(options.xml, font, glyphs)) {
             std::fprintf(stderr, "fontgen: cannot write %s or %s\n", options.png.c_str(), options.xml.c_str());
             return 1;
         }

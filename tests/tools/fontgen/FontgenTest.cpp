@@ -82,7 +82,7 @@ protected:
     fs::path dir;
 };
 
-TEST_F(FontgenTest, MakesAFontThatLoadsCoversItsCharacterSetsAndKernsAV) {
+TEST_F(FontgenTest, MakesAFontThatLoadsCoversItsCharacterSetsAndSpacesEvenly) {
     ASSERT_EQ(runFontgen(args(kDejaVu), dir).status, 0);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file((dir / "f.xml").c_str()));
@@ -100,14 +100,16 @@ TEST_F(FontgenTest, MakesAFontThatLoadsCoversItsCharacterSetsAndKernsAV) {
     for (char16_t c : {u'A', u'?', u'\u00E9', u'\u0416', u'\u044F', u'\u0451'})
         EXPECT_NE(mesh.glyph(c), nullptr) << int(c);
 
+    // The text mesh moves only the second glyph of a kerning pair, so a pair
+    // would leave a gap after it ("To" then "o"); the font carries none and
+    // "Too" is spaced by the advances alone.
+    EXPECT_EQ(font.child("kernings").first_child(), pugi::xml_node());
     mesh.alignment = HS_UL;
-    mesh.drawText(0, 0, u"AV");
+    mesh.drawText(0, 0, u"Too");
     device.flush();
     const KS_RECORDED_BATCH& batch = device.batches().at(0);
-    const float vRight = batch.vertices[5].x;
-    const float separate = mesh.textWidth(u"A") + static_cast<float>(mesh.glyph(u'V')->xoffset) +
-                           static_cast<float>(mesh.glyph(u'V')->width);
-    EXPECT_LT(vRight, separate) << "AV is narrower than A and V side by side";
+    const float firstO = batch.vertices[4].x, secondO = batch.vertices[8].x;
+    EXPECT_EQ(secondO - firstO, static_cast<float>(mesh.glyph(u'o')->xadvance));
     setGraphicsDevice(nullptr);
 }
 
@@ -164,7 +166,7 @@ TEST_F(FontgenTest, HelpGoesToStdoutAndMisuseExplainsItselfOnStderr) {
         {{"--ttf", kDejaVu, "--size", "0", "--xml", xml, "--png", png}, 2, "--size wants a number from 4 to 256"},
         {{"--ttf", kDejaVu, "--charset", "klingon", "--xml", xml, "--png", png},
          2,
-         "unknown character set in klingon (latin1, cyrillic)"},
+         "unknown character set in klingon (latin1, cyrillic, typography)"},
     };
     for (const auto& c : cases) {
         const FontgenRun run = runFontgen(c.arguments, dir);
