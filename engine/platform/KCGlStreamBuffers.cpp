@@ -48,8 +48,6 @@ KCGlStreamBuffers::~KCGlStreamBuffers() {
 }
 
 void KCGlStreamBuffers::create(int maxVertices, int maxIndices) {
-    maxVertices_ = maxVertices;
-    maxIndices_ = maxIndices;
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -78,12 +76,12 @@ void KCGlStreamBuffers::drawIndexed(unsigned mode, const KS_VERTEX* vertices, in
                                     const std::uint16_t* indices, int indexCount) {
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    // Orphan the old store so the driver need not wait for the previous batch.
-    glBufferData(GL_ARRAY_BUFFER, maxVertices_ * static_cast<GLsizeiptr>(sizeof(KS_VERTEX)), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, vertexCount * static_cast<GLsizeiptr>(sizeof(KS_VERTEX)), vertices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, maxIndices_ * static_cast<GLsizeiptr>(sizeof(std::uint16_t)), nullptr,
+    // A new store of just the batch's size: the driver need not wait for the
+    // previous batch, and a software driver allocates only what is drawn
+    // instead of the whole capacity on every flush.
+    glBufferData(GL_ARRAY_BUFFER, vertexCount * static_cast<GLsizeiptr>(sizeof(KS_VERTEX)), vertices, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexCount * static_cast<GLsizeiptr>(sizeof(std::uint16_t)), indices,
                  GL_STREAM_DRAW);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexCount * static_cast<GLsizeiptr>(sizeof(std::uint16_t)), indices);
     glDrawElements(mode, indexCount, GL_UNSIGNED_SHORT, nullptr);
 }
 

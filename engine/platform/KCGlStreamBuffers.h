@@ -27,7 +27,6 @@ public:
 private:
     std::uint32_t vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     std::uint32_t pointArray_ = 0, pointBuffer_ = 0;
-    int maxVertices_ = 0, maxIndices_ = 0;
     int pointCursor_ = 0;
 };
 
