@@ -132,6 +132,25 @@ void GameplayTest::run(int frames, float seconds) {
     }
 }
 
+void GameplayTest::pointAt(int col, int row) {
+    const glm::vec3 centre = scene->process().cellAt(col, row)->center();
+    step();
+    pointTo(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    scene->mouseMove();
+}
+
+void GameplayTest::press(int code) {
+    step();
+    pressKey(input, code);
+    scene->keyDown(code);
+}
+
+void GameplayTest::release(int code) {
+    step();
+    releaseKey(input, code);
+    scene->keyUp(code);
+}
+
 void GameplayTest::move(int col, int row, int toCol, int toRow, GEElement::Type tool) {
     gcProcess& process = scene->process();
     process.beginSelectionAt(tool, col, row, false);

@@ -86,6 +86,11 @@ protected:
     void move(int col, int row, int toCol, int toRow, GEElement::Type tool);
     // Each picture cell of the level opened alone with the fill tool.
     void openPicture(int count = -1);
+    // Input through the scene's own handlers, a frame apart, as the game
+    // passes it on: the pointer to a cell's centre, a key or button down, up.
+    void pointAt(int col, int row);
+    void press(int code);
+    void release(int code);
     gcPlayer& player() { return *game->progression().current(); }
     KCLevel& level(int number) { return *game->progression().packs().findPack("pack01")->levels[number - 1]; }
     KAD::KCWindow* dialog(const char* name) { return game->windows.findShownWindow(name); }

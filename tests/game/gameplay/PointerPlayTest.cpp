@@ -25,22 +25,6 @@ protected:
         writePacks({HEART});
         play();
     }
-    void pointAt(int col, int row) {
-        const glm::vec3 centre = scene->process().cellAt(col, row)->center();
-        step();
-        pointTo(static_cast<int>(centre.x), static_cast<int>(centre.y));
-        scene->mouseMove();
-    }
-    void press(int code) {
-        step();
-        pressKey(input, code);
-        scene->keyDown(code);
-    }
-    void release(int code) {
-        step();
-        releaseKey(input, code);
-        scene->keyUp(code);
-    }
     void drag(int button, int fromCol, int toCol, int row) {
         pointAt(fromCol, row);
         press(button);

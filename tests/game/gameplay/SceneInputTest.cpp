@@ -20,21 +20,6 @@ const Picture TEN = {"#####", "#####", "....."};
 
 class SceneInputTest : public GameplayTest {
 protected:
-    void pointAt(int col, int row) {
-        const glm::vec3 centre = scene->process().cellAt(col, row)->center();
-        pointTo(static_cast<int>(centre.x), static_cast<int>(centre.y));
-        scene->mouseMove();
-    }
-    void press(int code) {
-        step();
-        pressKey(input, code);
-        scene->keyDown(code);
-    }
-    void release(int code) {
-        step();
-        releaseKey(input, code);
-        scene->keyUp(code);
-    }
     int buttonCount() const {
         const auto* button =
             dynamic_cast<const gcControl_ButtonHint*>(scene->controls().control(gcGameplayControls::HINT));
