@@ -29,12 +29,14 @@ gcFieldGeometry layoutFor(const gcPicture& picture, int cellSize) {
 }
 
 // The centre of the field along one axis: the field and its strip centred
-// in [from, to], held where the clue numbers and the field stay on the screen.
-float fieldCentre(int from, int to, int screen, int clueRoom, int field) {
+// in [from, to], held where the clue numbers stay on the screen and the field
+// ends before `end`. A field too big to be centred keeps its clues visible.
+float fieldCentre(int from, int to, int end, int clueRoom, int field) {
     const int drawn = std::max(gcLevelMaker::STRIP_LENGTH, clueRoom);
     const int centred = from + (to - from - drawn - field) / 2 + drawn;
-    const int start = std::clamp(centred, gcLevelMaker::MARGIN + clueRoom, screen - gcLevelMaker::MARGIN - field);
-    return std::round(static_cast<float>(start) + static_cast<float>(field) / 2.0f);
+    const int lowest = gcLevelMaker::MARGIN + clueRoom;
+    const int start = std::clamp(centred, lowest, std::max(lowest, end - field));
+    return std::floor(static_cast<float>(start) + static_cast<float>(field) / 2.0f);  // an odd field ends on `end`
 }
 
 std::string pair(int a, int b) { return std::to_string(a) + " " + std::to_string(b); }
@@ -91,9 +93,12 @@ std::string gcLevelMaker::chooseLayout(const gcPicture& picture, const gcLevelMa
         gcFieldGeometry candidate = layoutFor(picture, size);
         const int width = stripWidth + candidate.fieldSize.x;
         const int height = stripHeight + candidate.fieldSize.y;
-        if (width > SCREEN_WIDTH - 2 * MARGIN || height > SCREEN_HEIGHT - 2 * MARGIN) continue;
-        candidate.position = {fieldCentre(MARGIN, PLAY_RIGHT, SCREEN_WIDTH, stripWidth, candidate.fieldSize.x),
-                              fieldCentre(PLAY_TOP, PLAY_BOTTOM, SCREEN_HEIGHT, stripHeight, candidate.fieldSize.y)};
+        // The tool buttons stand right of PLAY_RIGHT, so no cell may lie
+        // under them; below, the field may reach over the tray's room.
+        if (width > PLAY_RIGHT - MARGIN || height > SCREEN_HEIGHT - 2 * MARGIN) continue;
+        candidate.position = {
+            fieldCentre(MARGIN, PLAY_RIGHT, PLAY_RIGHT, stripWidth, candidate.fieldSize.x),
+            fieldCentre(PLAY_TOP, PLAY_BOTTOM, SCREEN_HEIGHT - MARGIN, stripHeight, candidate.fieldSize.y)};
         candidate.bonuses = static_cast<std::uint32_t>(std::max(options.bonuses, 0));
         candidate.computeGeometry();
         layout = candidate;

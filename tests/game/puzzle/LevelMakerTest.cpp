@@ -29,10 +29,11 @@ TEST(LevelMaker, RefusesBadPicturesWithAReason) {
     EXPECT_EQ(picture, (gcPicture{"#.", ".#"}));
 }
 
-// The field and both clue strips stay on the 1024 x 768 screen, with the
-// largest cell size that allows it.
+// The field and both clue strips stay on the 1024 x 768 screen, the field
+// left of the tool buttons, with the largest cell size that allows it. A wide
+// field of big cells is the one the buttons would cover.
 TEST(LevelMaker, FitsFieldAndClueStripsOnTheScreen) {
-    const struct { int width, height; } cases[] = {{5, 5}, {20, 15}, {30, 25}, {40, 30}};
+    const struct { int width, height; } cases[] = {{5, 5}, {15, 10}, {20, 15}, {30, 25}, {40, 30}};
     for (const auto& c : cases) {
         gcPicture picture(c.height, std::string(c.width, '.'));
         for (int i = 0; i < c.height; i += 2)
@@ -46,7 +47,7 @@ TEST(LevelMaker, FitsFieldAndClueStripsOnTheScreen) {
         for (const auto& line : clues.rows) rowClues = std::max(rowClues, line.size());
         for (const auto& line : clues.columns) columnClues = std::max(columnClues, line.size());
         EXPECT_GE(layout.fieldOrigin.x - options.clueSpacing * (rowClues + 1.0f), 0) << c.width;
-        EXPECT_LE(layout.fieldOrigin.x + layout.fieldSize.x, 1024) << c.width;
+        EXPECT_LE(layout.fieldOrigin.x + layout.fieldSize.x, gcLevelMaker::PLAY_RIGHT) << c.width;
         EXPECT_GE(layout.fieldOrigin.y - options.clueSpacing * (columnClues + 1.0f), 0) << c.width;
         EXPECT_LE(layout.fieldOrigin.y + layout.fieldSize.y, 768) << c.width;
         if (layout.elSize.x < gcLevelMaker::MAX_CELL_SIZE) {
