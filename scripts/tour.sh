@@ -150,17 +150,30 @@ screen_16_win() {
 screen_17_loss() { arguments="-level pack01:1"; skipSplashes; intoPlay; loseFirstLevel; settle "window shown: Confirm_SecondChance"; }
 screen_18_shop() { toPacks; waitFor "window shown: Sidebar"; click 95 438; settle "window shown: Shop"; }
 screen_19_trophies() { toPacks; waitFor "window shown: Sidebar"; click 95 382; settle "window shown: Trophy"; }
+# A profile whose hearts are all spent: choosing a pack level asks to visit the
+# shop. The hearts come back one refill period after the start.
+screen_20_no_hearts() {
+    hearts=0
+    toLevels
+    waitFor "window shown: Levels" 30
+    click 356 197
+    settle "window shown: confirm_health_is_empty"
+}
 
 # shot NAME: one screen in a per-user folder of its own.
 shot() {
     name=$1
     fresh=0
+    hearts=""
     arguments=""
     replay="$work/$name.replay"
     "screen_$(echo "$name" | tr - _)" >"$replay"
     data="$work/$name"
     mkdir -p "$data"
     [ "$fresh" = 1 ] || cp -r "$work/profile/." "$data/"
+    if [ -n "$hearts" ]; then
+        sed -i "s/<health \\([^>]*\\)count=\"[0-9]*\"/<health \\1count=\"$hearts\"/" "$data"/*/*/players.xml
+    fi
     # shellcheck disable=SC2086 # the arguments are words by design
     if ! XDG_DATA_HOME="$data" timeout 1200 "$game" -trace -seed 7 -replay "$replay" -screenshot "$out/$name.png" \
         $arguments >"$work/$name.log" 2>&1; then
@@ -172,7 +185,7 @@ shot() {
 
 first="01-title 02-name-entry"
 later="04-profiles 05-options 06-help 07-help-tutorial 08-help-rules 09-help-keys 10-levels
-11-tutorial-question 12-level-start 13-level 14-pause-menu 15-trophy-notice 16-win 17-loss 18-shop 19-trophies"
+11-tutorial-question 12-level-start 13-level 14-pause-menu 15-trophy-notice 16-win 17-loss 18-shop 19-trophies 20-no-hearts"
 
 # The packs screen comes first: its run leaves the profile the later ones copy.
 shot 03-packs
