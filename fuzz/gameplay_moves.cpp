@@ -12,9 +12,6 @@
 // allowance 1..4, hints at the start 0..3, bonus cells 0..3), one bit per
 // cell (set: a picture cell), then steps of three bytes.
 
-#include "engine/audio/KCSoundCatalogue.h"
-#include "engine/core/KCListenerList.h"
-#include "engine/core/KCPropertyMap.h"
 #include "engine/core/KRandom.h"
 #include "engine/core/gListener.h"
 #include "engine/frame/KEngineGlobals.h"
@@ -28,9 +25,8 @@
 #include "engine/windows/KCWindow_Confirm.h"
 #include "game/app/gcGameEvents.h"
 #include "game/gameplay/gcControl_ButtonHint.h"
-#include "game/gameplay/gcGameAccess.h"
 #include "game/gameplay/gcGameplay.h"
-#include "game/progression/gcProgression.h"
+#include "tests/game/StubGameAccess.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -211,16 +207,14 @@ Services& services() {
 // The game around the scene: a progression with one profile that is never
 // saved (its folder does not exist), the three end-of-level questions, and
 // a return to the menus that closes the level.
-class StubGame : public gcGameAccess, public gcProgressionHost {
+class StubGame : public nonograms::test::StubGameAccess {
 public:
     explicit StubGame(Services& s)
-        : services_(s), progression_(gcProgressionSettings{(s.folder / "absent/").string(), true, false, true}, *this) {
-        pugi::xml_document sounds;
-        sounds.load_string("<sound><group name='music'/><group name='sounds'/></sound>");
-        sounds_.load(sounds.first_child());
-        edition_.setBool("heart", true);
-        progression_.prototype().health.count = 2;
-        progression_.ensurePlayer();
+        : StubGameAccess({(s.folder / "absent/").string(), true, false, true}, nullptr, &s.fonts), services_(s) {
+        addSoundGroups();
+        editionSettings.setBool("heart", true);
+        progression().prototype().health.count = 2;
+        progression().ensurePlayer();
         for (const char* name :
              {gcGameplay::SECOND_CHANCE_DIALOG, gcGameplay::RESTART_DIALOG, gcGameplay::NO_HEARTS_DIALOG}) {
             pugi::xml_document window;
@@ -231,43 +225,18 @@ public:
             if (windows.createWindow(window.first_child(), "inline") == nullptr) Services::fail("no confirm window");
         }
     }
-    ~StubGame() override { windows.clear(); }
 
-    gcProgression& progression() override { return progression_; }
-    KAD::KCWindowManager& windowManager() override { return windows; }
-    KAD::KCSoundCatalogue& sounds() override { return sounds_; }
-    const KAD::KCFontRegistry& fonts() override { return services_.fonts; }
-    const KAD::KCPropertyMap& edition() override { return edition_; }
-    KAD::KCPropertyMap& gameSettings() override { return edition_; }
     const KAD::KCPropertyMap& gameplayFiles() override { return services_.gameplayFiles; }
-    KAD::KCListenerList& events() override { return events_; }
-    void openWindow(const std::string& name) override { windows.openWindow(name); }
-    void closeWindow(const std::string& name) override { windows.closeWindow(name); }
-    void sendMessage(const std::string&) override {}
-    void trophyAwarded(const G_TROPHY&) override {}
-    void playerChanged(gcPlayer*) override {}
-    void showScreen(gcScreen, bool) override {}
-    void returnToTitle() override {}
-    bool startLevel(const std::string&) override { return false; }
     void returnToMenus() override {
         if (scene != nullptr) scene->receiveMessage({"close"});
     }
-    void showPackCompleted() override {}
-    void showAfterTutorial() override {}
-    void startTutorial(const std::string&) override {}
-    void takeHeart() override {}
     bool levelPlaying() override { return scene != nullptr && scene->loaded(); }
     int levelHints() override { return scene != nullptr ? scene->hintsLeft() : 0; }
 
-    KAD::KCWindowManager windows;
     gcGameplay* scene = nullptr;
 
 private:
     Services& services_;
-    gcProgression progression_;
-    KAD::KCSoundCatalogue sounds_;
-    KAD::KCPropertyMap edition_;
-    KAD::KCListenerList events_;
 };
 
 // Follows the level's starts and the picture cells opened in each run of
@@ -544,7 +513,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         StubGame game(s);
         gcPlayer& profile = *game.progression().current();
         profile.items = {{"error", allowance}, {"hint_start", hintStart}};
-        setGameAccess(&game);
         gcGameplay scene;
         game.scene = &scene;
         scene.process().setRandomSeed(1);
@@ -555,7 +523,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         scene.process().events().remove(&player.watcher());
         game.scene = nullptr;
     }
-    setGameAccess(nullptr);
     s.cache->collect();
     s.device.clearRecord();
     KAD::gFrameDelta = 0.0f;

@@ -280,7 +280,6 @@ public:
 
 class MessageBotTest : public ::testing::Test {
 protected:
-    MessageBotTest() { setGameAccess(&game); }
     ~MessageBotTest() override {
         setGameAccess(nullptr);
         KAD::gFrameDelta = 0.0f;

@@ -3,15 +3,10 @@
 // pack of three levels and a tutorial pack, a progression with one profile,
 // and a game access that records what the windows ask of the game.
 
-#include "engine/audio/KCSoundCatalogue.h"
-#include "engine/core/KCListenerList.h"
-#include "engine/core/KCPropertyMap.h"
-#include "engine/graphics/KCFontRegistry.h"
 #include "engine/resources/KCResourceCache.h"
-#include "game/gameplay/gcGameAccess.h"
-#include "game/progression/gcProgression.h"
 #include "game/screens/gcWindowFactory.h"
 #include "tests/engine/windows/WindowFixture.h"
+#include "tests/game/StubGameAccess.h"
 #include "tests/game/progression/TempFolder.h"
 
 #include <cstdint>
@@ -20,33 +15,16 @@
 
 namespace nonograms::test {
 
-struct StubHost : gcProgressionHost {
-    void sendMessage(const std::string& /*text*/) override {}
-    void trophyAwarded(const G_TROPHY& /*trophy*/) override {}
-    void playerChanged(gcPlayer* /*player*/) override {}
-};
-
-class StubGame : public gcGameAccess {
+class StubGame : public StubGameAccess {
 public:
-    StubGame(gcProgression& progression, KAD::KCWindowManager& windows)
-        : progression_(progression), windows_(windows) {}
+    StubGame(KAD::KCWindowManager& windows, const std::string& saveFolder)
+        : StubGameAccess({saveFolder, true, true, true}, &windows) {}
 
-    gcProgression& progression() override { return progression_; }
-    KAD::KCWindowManager& windowManager() override { return windows_; }
-    KAD::KCSoundCatalogue& sounds() override { return sounds_; }
-    const KAD::KCFontRegistry& fonts() override { return fonts_; }
-    const KAD::KCPropertyMap& edition() override { return edition_; }
-    KAD::KCPropertyMap& gameSettings() override { return edition_; }
-    const KAD::KCPropertyMap& gameplayFiles() override { return edition_; }
-    KAD::KCListenerList& events() override { return events_; }
     void openWindow(const std::string& name) override {
         opened.push_back(name);
-        windows_.openWindow(name);
+        StubGameAccess::openWindow(name);
     }
-    void closeWindow(const std::string& name) override { windows_.closeWindow(name); }
     void sendMessage(const std::string& text) override { messages.push_back(text); }
-    void showScreen(gcScreen /*screen*/, bool /*instant*/) override {}
-    void returnToTitle() override {}
     bool startLevel(const std::string& reference) override {
         levels.push_back(reference);
         return true;
@@ -58,19 +36,10 @@ public:
     void takeHeart() override { ++heartsTaken; }
     void reseedHints(std::uint32_t seed) override { seeds.push_back(seed); }
     bool levelPlaying() override { return true; }
-    int levelHints() override { return 0; }
 
     std::vector<std::string> messages, opened, levels, tutorials;
     std::vector<std::uint32_t> seeds;
     int menus = 0, packCompleted = 0, afterTutorial = 0, heartsTaken = 0;
-
-private:
-    gcProgression& progression_;
-    KAD::KCWindowManager& windows_;
-    KAD::KCSoundCatalogue sounds_;
-    KAD::KCFontRegistry fonts_;
-    KAD::KCPropertyMap edition_;
-    KAD::KCListenerList events_;
 };
 
 class GameWindowsTest : public KAD::test::WindowTest {
@@ -78,7 +47,6 @@ protected:
     GameWindowsTest() {
         KAD::setResourceCache(&cache_);
         gcInstallWindowFactory(manager);
-        setGameAccess(&game);
         textures.define("star", 64, 64);
     }
     ~GameWindowsTest() override {
@@ -126,10 +94,9 @@ protected:
 
     nonograms::test::TempFolder root_{"gamewindows"};
     KAD::KCResourceCache cache_{root_.folder(), nullptr, nullptr};
-    StubHost host_;
     nonograms::test::TempFolder saves_{"gamewindows-saves"};
-    gcProgression progression_{{saves_.folder(), true, true, true}, host_};
-    StubGame game{progression_, manager};
+    StubGame game{manager, saves_.folder()};
+    gcProgression& progression_ = game.progression();
 };
 
 }  // namespace nonograms::test

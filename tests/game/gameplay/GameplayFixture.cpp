@@ -52,13 +52,11 @@ std::string confirmXml(const char* name) {
 }  // namespace
 
 PlayGame::PlayGame(const std::string& saveFolder, const KCFontRegistry& fonts)
-    : fonts_(fonts), progression_(gcProgressionSettings{saveFolder, true, false, true}, *this) {
-    pugi::xml_document sounds;
-    sounds.load_string("<sound><group name='music'/><group name='sounds'/></sound>");
-    sounds_.load(sounds.first_child());
+    : StubGameAccess({saveFolder, true, false, true}, nullptr, &fonts) {
+    addSoundGroups();
     editionSettings.setBool("heart", true);
     editionSettings.setString("tutorial_postfix", "_pc");
-    gcPlayer& prototype = progression_.prototype();
+    gcPlayer& prototype = progression().prototype();
     prototype.items = {{"life", 5}, {"error", 3}};
     prototype.health.count = 5;
     prototype.health.refillPeriod = 600;
@@ -97,7 +95,6 @@ void GameplayTest::writePacks(const std::vector<Picture>& levels, unsigned bonus
         cache->mount(repository);
     fonts.load("data/share/font fonts.xml");
     game = std::make_unique<PlayGame>(user.folder(), fonts);
-    setGameAccess(game.get());
     pugi::xml_document* files = cache->acquireXml("data/share/main/other gameplay.xml");
     ASSERT_NE(files, nullptr);
     game->files.load(files->first_child());

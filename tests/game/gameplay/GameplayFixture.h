@@ -6,16 +6,11 @@
 // end-of-level dialogs and the finish window, and counts the returns to
 // the menus.
 
-#include "engine/audio/KCSoundCatalogue.h"
-#include "engine/core/KCListenerList.h"
-#include "engine/core/KCPropertyMap.h"
 #include "engine/graphics/KCFontRegistry.h"
 #include "engine/resources/KCResourceCache.h"
-#include "engine/windows/KCWindowManager.h"
-#include "game/gameplay/gcGameAccess.h"
 #include "game/gameplay/gcGameplay.h"
-#include "game/progression/gcProgression.h"
 #include "tests/engine/gui/GuiFixture.h"
+#include "tests/game/StubGameAccess.h"
 #include "tests/game/progression/TempFolder.h"
 
 #include <memory>
@@ -24,46 +19,19 @@
 
 namespace nonograms::playtest {
 
-class PlayGame : public gcGameAccess, public gcProgressionHost {
+class PlayGame : public nonograms::test::StubGameAccess {
 public:
     PlayGame(const std::string& saveFolder, const KAD::KCFontRegistry& fonts);
 
-    gcProgression& progression() override { return progression_; }
-    KAD::KCWindowManager& windowManager() override { return windows; }
-    KAD::KCSoundCatalogue& sounds() override { return sounds_; }
-    const KAD::KCFontRegistry& fonts() override { return fonts_; }
-    const KAD::KCPropertyMap& edition() override { return editionSettings; }
-    KAD::KCPropertyMap& gameSettings() override { return editionSettings; }
-    const KAD::KCPropertyMap& gameplayFiles() override { return files; }
-    KAD::KCListenerList& events() override { return events_; }
-    void openWindow(const std::string& name) override { windows.openWindow(name); }
-    void closeWindow(const std::string& name) override { windows.closeWindow(name); }
     void sendMessage(const std::string& text) override { messages.push_back(text); }
-    void trophyAwarded(const G_TROPHY&) override {}
-    void playerChanged(gcPlayer*) override {}
-    void showScreen(gcScreen, bool) override {}
-    void returnToTitle() override {}
     bool startLevel(const std::string&) override { return true; }
     void returnToMenus() override;
-    void showPackCompleted() override {}
-    void showAfterTutorial() override {}
-    void startTutorial(const std::string&) override {}
-    void takeHeart() override {}
     bool levelPlaying() override { return scene != nullptr && scene->loaded(); }
     int levelHints() override { return scene != nullptr ? scene->hintsLeft() : 0; }
 
-    KAD::KCPropertyMap files;
-    KAD::KCPropertyMap editionSettings;
-    KAD::KCWindowManager windows;
     std::vector<std::string> messages;
     int menuReturns = 0;
     gcGameplay* scene = nullptr;
-
-private:
-    const KAD::KCFontRegistry& fonts_;
-    gcProgression progression_;
-    KAD::KCSoundCatalogue sounds_;
-    KAD::KCListenerList events_;
 };
 
 // Pictures are rows of text: '#' a picture cell, '.' an empty one.

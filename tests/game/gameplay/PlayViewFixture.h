@@ -3,15 +3,10 @@
 // textures, the fonts and gameplay files the build made, an input state the
 // tests drive, and a game access that records the windows asked for.
 
-#include "engine/audio/KCSoundCatalogue.h"
-#include "engine/core/KCListenerList.h"
-#include "engine/core/KCPropertyMap.h"
 #include "engine/graphics/KCFontRegistry.h"
 #include "engine/resources/KCResourceCache.h"
-#include "engine/windows/KCWindowManager.h"
-#include "game/gameplay/gcGameAccess.h"
-#include "game/progression/gcProgression.h"
 #include "tests/engine/gui/GuiFixture.h"
+#include "tests/game/StubGameAccess.h"
 
 #include <pugixml.hpp>
 
@@ -22,43 +17,15 @@
 
 namespace nonograms::viewtest {
 
-class ViewGame : public gcGameAccess, public gcProgressionHost {
+class ViewGame : public nonograms::test::StubGameAccess {
 public:
-    explicit ViewGame(const KAD::KCFontRegistry& fonts) : fonts_(fonts) {}
+    explicit ViewGame(const KAD::KCFontRegistry& fonts) : StubGameAccess({}, nullptr, &fonts) {}
 
-    gcProgression& progression() override { return progression_; }
-    KAD::KCWindowManager& windowManager() override { return windows_; }
-    KAD::KCSoundCatalogue& sounds() override { return sounds_; }
-    const KAD::KCFontRegistry& fonts() override { return fonts_; }
-    const KAD::KCPropertyMap& edition() override { return files; }
-    KAD::KCPropertyMap& gameSettings() override { return files; }
-    const KAD::KCPropertyMap& gameplayFiles() override { return files; }
-    KAD::KCListenerList& events() override { return events_; }
     void openWindow(const std::string& name) override { opened.push_back(name); }
-    void closeWindow(const std::string& /*name*/) override {}
-    void sendMessage(const std::string& /*text*/) override {}
-    void trophyAwarded(const G_TROPHY& /*trophy*/) override {}
-    void playerChanged(gcPlayer* /*player*/) override {}
-    void showScreen(gcScreen /*screen*/, bool /*instant*/) override {}
-    void returnToTitle() override {}
     bool startLevel(const std::string& /*reference*/) override { return true; }
-    void returnToMenus() override {}
-    void showPackCompleted() override {}
-    void showAfterTutorial() override {}
-    void startTutorial(const std::string& /*levelName*/) override {}
-    void takeHeart() override {}
     bool levelPlaying() override { return true; }
-    int levelHints() override { return 0; }
 
-    KAD::KCPropertyMap files;
     std::vector<std::string> opened;
-
-private:
-    const KAD::KCFontRegistry& fonts_;
-    gcProgression progression_{gcProgressionSettings{}, *this};
-    KAD::KCWindowManager windows_;
-    KAD::KCSoundCatalogue sounds_;
-    KAD::KCListenerList events_;
 };
 
 class PlayViewTest : public KAD::test::GuiTest {
@@ -70,7 +37,6 @@ protected:
         fonts.load("data/share/font fonts.xml");
         for (const char* page : {"data/share/font body.png", "data/share/font title.png"})
             textures.define(page, 512, 512);
-        setGameAccess(&game);
     }
     ~PlayViewTest() override {
         setGameAccess(nullptr);

@@ -20,14 +20,10 @@
 #include "game/screens/gcWindow_Title.h"
 #include "game/screens/gcWindow_TitleTop.h"
 #include "tests/engine/windows/WindowFixture.h"
+#include "tests/game/StubGameAccess.h"
 #include "tests/game/progression/TempFolder.h"
 
-#include "engine/audio/KCSoundCatalogue.h"
-#include "engine/core/KCListenerList.h"
-#include "engine/core/KCPropertyMap.h"
 #include "engine/core/gListener.h"
-#include "engine/graphics/KCFontRegistry.h"
-#include "game/progression/gcProgression.h"
 
 #include <gtest/gtest.h>
 
@@ -40,75 +36,38 @@ namespace {
 using namespace KAD;
 
 // The game as the menus see it: what they ask of it is recorded.
-class MenuGame : public gcGameAccess, public gcProgressionHost, public gListener {
+class MenuGame : public test::StubGameAccess, public gListener {
 public:
     MenuGame(KCWindowManager& windows, const std::string& saveFolder)
-        : windows_(windows), progression_(settingsFor(saveFolder), *this) {
-        setGameAccess(this);
-        progression_.loadPlayers();
+        : StubGameAccess({.saveFolder = saveFolder}, &windows) {
+        progression().loadPlayers();
         registerHandler(gcGameEvent::SOUND_VOLUME_CHANGED, Closure<void()>(this, &MenuGame::heardSound));
         registerHandler(gcGameEvent::MUSIC_VOLUME_CHANGED, Closure<void()>(this, &MenuGame::heardMusic));
         registerHandler(gcGameEvent::FULLSCREEN_CHANGED, Closure<void()>(this, &MenuGame::heardFullscreen));
         registerHandler(gcGameEvent::CURSOR_CHANGED, Closure<void()>(this, &MenuGame::heardCursor));
-        events_.add(this);
+        events().add(this);
     }
-    ~MenuGame() override {
-        events_.remove(this);
-        setGameAccess(nullptr);
-    }
+    ~MenuGame() override { events().remove(this); }
 
-    gcProgression& progression() override { return progression_; }
-    KCWindowManager& windowManager() override { return windows_; }
-    KCSoundCatalogue& sounds() override { return sounds_; }
-    const KCFontRegistry& fonts() override { return fonts_; }
-    const KCPropertyMap& edition() override { return edition_; }
-    const KCPropertyMap& gameplayFiles() override { return edition_; }
-    KCPropertyMap& gameSettings() override { return settings; }
-    KCListenerList& events() override { return events_; }
     void sendMessage(const std::string& text) override { calls.push_back("message " + text); }
-    void openWindow(const std::string& name) override { windows_.openWindow(name); }
-    void closeWindow(const std::string& name) override { windows_.closeWindow(name); }
     void showScreen(gcScreen screen, bool) override { calls.push_back("screen " + std::to_string(int(screen))); }
     void returnToTitle() override { calls.push_back("title"); }
-    bool startLevel(const std::string&) override { return false; }
-    void returnToMenus() override {}
-    void showPackCompleted() override {}
-    void showAfterTutorial() override {}
-    void startTutorial(const std::string&) override {}
-    void takeHeart() override {}
-    void reseedHints(std::uint32_t) override {}
-    bool levelPlaying() override { return false; }
-    int levelHints() override { return 0; }
-    void trophyAwarded(const G_TROPHY&) override {}
-    void playerChanged(gcPlayer*) override {}
 
     // Runs the posted option events as the next update would.
     std::vector<int> dispatch() {
         heard_.clear();
-        events_.dispatch();
+        events().dispatch();
         return heard_;
     }
 
     std::vector<std::string> calls;
-    KCPropertyMap settings;
 
 private:
-    static gcProgressionSettings settingsFor(const std::string& folder) {
-        gcProgressionSettings result;
-        result.saveFolder = folder;
-        return result;
-    }
     void heardSound() { heard_.push_back(gcGameEvent::SOUND_VOLUME_CHANGED); }
     void heardMusic() { heard_.push_back(gcGameEvent::MUSIC_VOLUME_CHANGED); }
     void heardFullscreen() { heard_.push_back(gcGameEvent::FULLSCREEN_CHANGED); }
     void heardCursor() { heard_.push_back(gcGameEvent::CURSOR_CHANGED); }
 
-    KCWindowManager& windows_;
-    gcProgression progression_;
-    KCSoundCatalogue sounds_;
-    KCFontRegistry fonts_;
-    KCPropertyMap edition_;
-    KCListenerList events_;
     std::vector<int> heard_;
 };
 

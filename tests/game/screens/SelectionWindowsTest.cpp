@@ -2,23 +2,19 @@
 // what each item shows for a profile, where a chosen pack or level leads,
 // buying a pack, and the hearts check before a level.
 
-#include "engine/audio/KCSoundCatalogue.h"
-#include "engine/core/KCListenerList.h"
-#include "engine/graphics/KCFontRegistry.h"
 #include "engine/gui/KCPages.h"
 #include "engine/gui/KC_GUI_IMAGE.h"
 #include "engine/gui/KC_GUI_WLABEL.h"
 #include "engine/resources/KCResourceCache.h"
 #include "engine/resources/KUtf.h"
 #include "engine/windows/KCWindow_Confirm.h"
-#include "game/gameplay/gcGameAccess.h"
-#include "game/progression/gcProgression.h"
 #include "game/screens/gcLevelPicture.h"
 #include "game/screens/gcWindow_Level.h"
 #include "game/screens/gcWindow_NoHearts.h"
 #include "game/screens/gcWindow_Pack.h"
 #include "game/screens/gcWindow_PackTutorial.h"
 #include "tests/engine/windows/WindowFixture.h"
+#include "tests/game/StubGameAccess.h"
 #include "tests/game/progression/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,59 +31,21 @@ using namespace KAD;
 // The game as the selection screens see it: a real progression over a
 // scratch save folder, the fixture's window manager, and records of the
 // screens and levels asked for.
-class StubGame : public gcGameAccess, public gcProgressionHost {
+class StubGame : public test::StubGameAccess {
 public:
     StubGame(KCWindowManager& windows, const std::string& saveFolder)
-        : windows_(windows), progression_(settingsFor(saveFolder), *this) {
-        edition_.setBool("heart", true);
-        setGameAccess(this);
+        : StubGameAccess({.saveFolder = saveFolder}, &windows) {
+        editionSettings.setBool("heart", true);
     }
-    ~StubGame() override { setGameAccess(nullptr); }
 
-    gcProgression& progression() override { return progression_; }
-    KCWindowManager& windowManager() override { return windows_; }
-    KCSoundCatalogue& sounds() override { return sounds_; }
-    const KCFontRegistry& fonts() override { return fonts_; }
-    const KCPropertyMap& edition() override { return edition_; }
-    KCPropertyMap& gameSettings() override { return edition_; }
-    const KCPropertyMap& gameplayFiles() override { return gameplayFiles_; }
-    KCListenerList& events() override { return events_; }
-    void sendMessage(const std::string&) override {}
-    void openWindow(const std::string& name) override { windows_.openWindow(name); }
-    void closeWindow(const std::string& name) override { windows_.closeWindow(name); }
     void showScreen(gcScreen screen, bool) override { screens.push_back(screen); }
-    void returnToTitle() override {}
     bool startLevel(const std::string& reference) override {
         levels.push_back(reference);
         return true;
     }
-    void returnToMenus() override {}
-    void showPackCompleted() override {}
-    void showAfterTutorial() override {}
-    void startTutorial(const std::string&) override {}
-    void takeHeart() override {}
-    bool levelPlaying() override { return false; }
-    int levelHints() override { return 0; }
-    void trophyAwarded(const G_TROPHY&) override {}
-    void playerChanged(gcPlayer*) override {}
 
     std::vector<gcScreen> screens;
     std::vector<std::string> levels;
-    KCPropertyMap edition_;
-
-private:
-    static gcProgressionSettings settingsFor(const std::string& saveFolder) {
-        gcProgressionSettings settings;
-        settings.saveFolder = saveFolder;
-        return settings;
-    }
-
-    KCWindowManager& windows_;
-    gcProgression progression_;
-    KCSoundCatalogue sounds_;
-    KCFontRegistry fonts_;
-    KCPropertyMap gameplayFiles_;
-    KCListenerList events_;
 };
 
 // A pack item as the shipped descriptors draw it: the veil while closed (2),
