@@ -337,6 +337,10 @@ bool gcGame::startLevel(const std::string& reference) {
     closeMenuBar();
     hideScreens(true);
     scene_->prepare();
+    // A scene change: what the level before held and this one does not (the
+    // picture of another pack, for one) is freed, so a long session holds
+    // one pack's pictures, not every pack's it has played.
+    if (KCResourceCache* cache = resourceCache()) cache->collect();
     inLevel_ = true;
     // The level's keys (arrows, Space) stay the level's while only its bars
     // are up; the menus take them back over a modal window.

@@ -182,6 +182,21 @@ TEST_F(GameRoutingTest, ALevelStartsWithTheMenusAwayAndABadOneBringsTheTitleBack
     EXPECT_FALSE(traced("level started: bad level"));
 }
 
+// A long session must not keep every pack's full-screen picture: what the
+// level before gave back is freed when the next one starts, and what is
+// still in use stays.
+TEST_F(GameRoutingTest, StartingALevelFreesWhatNothingUsesAnyMore) {
+    const std::string givenBack = "data/share/image/backgrounds bg_pack02.png";
+    const std::string held = "data/share/image/backgrounds bg_pack01.png";
+    ASSERT_TRUE(cache_->release(cache_->acquireTexture(givenBack)));
+    KS_TEXTURE* inUse = cache_->acquireTexture(held);
+    ASSERT_TRUE(cache_->find(givenBack)->loaded) << "given back, not yet freed";
+    startLevel();
+    EXPECT_FALSE(cache_->find(givenBack)->loaded);
+    EXPECT_TRUE(cache_->find(held)->loaded);
+    cache_->release(inUse);
+}
+
 TEST_F(GameRoutingTest, SwitchingScreensLeavesNoWindowOfTheOldOne) {
     game_->showScreen(gcScreen::LEVELS);
     steps(2);
